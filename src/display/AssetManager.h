@@ -1,0 +1,36 @@
+#pragma once
+
+#include "display/Owner.h"
+#include "display/ParticleSystem.h"
+#include "display/Texture.h"
+#include "platform/Audio.h"
+
+#include <map>
+#include <vector>
+
+namespace display {
+
+/// Loads whole folders of atlases, pictures, sounds, particle descriptions and bitmap fonts, and keeps each under
+/// its name. It restores its textures after a lost context. A file that is broken throws, with its name.
+class AssetManager : public Owner {
+public:
+    /// Loads a folder before returning: for the little that the first screen needs.
+    void loadNow(const std::string& folder);
+
+    /// Loads folders on the worker threads. `onProgress` is called between frames with a share above 0; the
+    /// last call has exactly 1.
+    void load(const std::vector<std::string>& folders, std::function<void(double)> onProgress);
+
+    /// Null when there is none of that name.
+    const Texture* findTexture(std::string_view name) const;
+    const ParticleConfig* findParticles(std::string_view name) const;
+
+    /// Every texture whose name begins so, in name order.
+    std::vector<Texture> getTextures(std::string_view prefix) const;
+    const std::map<std::string, std::shared_ptr<platform::Sound>>& sounds() const;
+
+    /// The native size of a loaded bitmap font. Text fields find a font by its name as soon as it is loaded.
+    std::optional<double> fontSize(std::string_view name) const;
+};
+
+} // namespace display

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "display/Image.h"
+#include "display/Sprite.h"
+
+namespace display {
+
+/// A picture that sends TRIGGERED when it is pressed and released. A finger that drags away from where it came
+/// down cancels the press, so scrolling across a button never triggers it. Children are drawn on its face.
+class Button : public Sprite {
+public:
+    /// Without a pressed picture the button shrinks a little while it is held.
+    explicit Button(Texture up, std::optional<Texture> down = {});
+
+    void setTextures(Texture up, std::optional<Texture> down = {});
+    const Texture& upTexture() const;
+
+    /// A disabled button looks the same and still stops touches, but does not react.
+    void setEnabled(bool enabled);
+    bool enabled() const;
+
+    /// The size of its picture.
+    Rect localBounds() const override;
+};
+
+} // namespace display

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "display/Node.h"
+#include "display/Texture.h"
+
+namespace display {
+
+/// A node that shows a picture composed once from other nodes, which may erase what lies under them.
+/// It keeps those nodes, so the picture comes back after a lost context.
+class RenderTexture : public Node {
+public:
+    /// Starts out transparent.
+    explicit RenderTexture(Size size);
+
+    /// Adds a node to the picture with its own position, alpha and blend mode. It must not change afterwards.
+    void draw(std::shared_ptr<Node> node);
+
+    Rect localBounds() const override;
+};
+
+} // namespace display

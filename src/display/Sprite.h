@@ -1,0 +1,58 @@
+#pragma once
+
+#include "display/Node.h"
+
+#include <vector>
+
+namespace display {
+
+/// A node that owns other nodes and draws them in order, the first lowest.
+class Sprite : public Node {
+public:
+    /// Makes a node on top of the other children.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        return addChild(std::make_shared<T>(std::forward<Args>(args)...));
+    }
+
+    /// Puts a node on top of the other children, taking it from its former parent.
+    template <class T>
+    T& addChild(std::shared_ptr<T> child) {
+        return addChildAt(std::move(child), numChildren());
+    }
+
+    template <class T>
+    T& addChildAt(std::shared_ptr<T> child, int index) {
+        T& node = *child;
+        insert(std::move(child), index);
+        return node;
+    }
+
+    const std::vector<std::shared_ptr<Node>>& children() const;
+    int numChildren() const;
+
+    /// -1 for a node that is not a child.
+    int childIndex(const Node& child) const;
+    void setChildIndex(Node& child, int index);
+    void disposeChildren();
+
+    /// Nothing is drawn or touched outside this rectangle of the sprite's own space, and its bounds end there.
+    void setClipRect(std::optional<Rect> rect);
+    const std::optional<Rect>& clipRect() const;
+
+    Rect localBounds() const override;
+    Node* hitTest(Point point) override;
+
+private:
+    void insert(std::shared_ptr<Node> child, int index);
+};
+
+/// The root of a display tree, laid over the whole screen.
+class Stage : public Sprite {
+public:
+    /// In the stage's own units.
+    Size size() const;
+    void setSize(Size size);
+};
+
+} // namespace display

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "display/Node.h"
+
+namespace display {
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, center, bottom };
+
+struct TextStyle {
+    std::string font = "Verdana"; ///< a registered bitmap font, or else a typeface of the system
+    double size = 12;
+    Color color = WHITE;
+    HAlign hAlign = HAlign::center;
+    VAlign vAlign = VAlign::center;
+    bool shrinkToFit = true; ///< takes the largest size up to `size` at which all fits and no word is broken
+    bool bold = false;       ///< typefaces only
+};
+
+/// UTF-8 text wrapped into a box. Its bounds are the box, however much of it the text fills.
+/// It takes no touches unless it is made touchable.
+class TextField : public Node {
+public:
+    TextField(Size box, std::string text, TextStyle style = {});
+
+    const std::string& text() const;
+    void setText(std::string text);
+    const TextStyle& style() const;
+    void setStyle(TextStyle style);
+    void setFont(std::string font);
+    void setColor(Color color);
+    void setBox(Size box);
+
+    /// What the lines cover, in the field's own space.
+    Rect textBounds() const;
+
+    Rect localBounds() const override;
+};
+
+} // namespace display

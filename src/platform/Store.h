@@ -1,0 +1,32 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+/// A persistent key-value store. Reading is served from memory; a write is on the device when it returns.
+/// A write that fails is logged, stays in memory and is tried again with the next one.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    /// The value under a key; null when there is none.
+    virtual const nlohmann::json& get(const std::string& key) const = 0;
+    virtual void set(const std::string& key, nlohmann::json value) = 0;
+
+    /// Runs `writes` so that a crash keeps either all that it sets or nothing. Transactions may nest.
+    virtual void transaction(const std::function<void()>& writes) = 0;
+};
+
+class Stores {
+public:
+    virtual ~Stores() = default;
+
+    /// The store of that name, made empty on first use. It lives as long as this object.
+    virtual Store& open(const std::string& name) = 0;
+};
+
+} // namespace platform
