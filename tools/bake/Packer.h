@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Image.h"
+
+#include <map>
+
+namespace bake {
+
+/// The side of the largest texture that the game asks of a device.
+constexpr int maxPageSide = 4096;
+
+struct Page {
+    Size size;
+    std::map<std::size_t, Rect> places; ///< By index into the packed sizes.
+};
+
+/// Places every size once, without overlap, on as few and as small pages as it finds. A page exceeds half of
+/// `maxPageSide` only if one smaller page does not hold all that is left. No size may exceed `maxPageSide`.
+std::vector<Page> pack(const std::vector<Size>& sizes);
+
+} // namespace bake

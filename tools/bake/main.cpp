@@ -1,0 +1,57 @@
+#include "Bakery.h"
+#include "ContactSheet.h"
+#include "Job.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace {
+
+int runBake(bake::Order order) {
+    if (order.ledger.empty())
+        order.ledger = order.output / "ledger.xml";
+    order.bakerVersion = bake::Fingerprint().add(bake::readFile("/proc/self/exe")).text();
+    const bake::Report report = bake::bakeMedia(order);
+    if (!report.baked.empty())
+        fmt::print("Baked {}\n", fmt::join(report.baked, ", "));
+    for (const std::string& error : report.errors)
+        fmt::print(stderr, "error: {}\n", error);
+    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("Turns Harvelle's media sources into what the game loads.");
+    app.require_subcommand(1);
+
+    bake::Order order;
+    auto* media = app.add_subcommand("media", "Bake what has changed");
+    media->add_option("sources", order.sources, "The media folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    media->add_option("output", order.output, "Where the baked files go")->required();
+    media->add_option("--ledger", order.ledger, "The record of earlier runs (default: in the output)");
+
+    bake::Paths drawings;
+    bake::fs::path sheetFile;
+    bake::SheetStyle style;
+    auto* sheet = app.add_subcommand("sheet", "Draw a labelled contact sheet");
+    sheet->option_defaults()->always_capture_default();
+    sheet->add_option("drawings", drawings, "SVG files and folders")->required()->check(CLI::ExistingPath);
+    sheet->add_option("-o,--output", sheetFile, "The PNG to write")->required();
+    sheet->add_option("--background", style.background, "As #rrggbb");
+    sheet->add_option("--zoom", style.zoom, "Pixels a stage unit")->check(CLI::PositiveNumber);
+    sheet->add_option("--width", style.width, "Where rows wrap, in pixels");
+    sheet->add_flag("--grey", style.grey, "Without colour");
+    sheet->add_flag("--first", style.firstFrames, "Only the first frame of each animation");
+
+    CLI11_PARSE(app, argc, argv);
+    if (*media)
+        return runBake(order);
+    bake::contactSheet(drawings, style).save(sheetFile);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return EXIT_FAILURE;
+}
