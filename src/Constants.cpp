@@ -1,0 +1,16 @@
+#include "Constants.h"
+
+namespace harvelle {
+
+void Constants::setGame() {
+    ADS_ENABLED = true;
+    LIFE_SYSTEM = true;
+    DAILY_BONUS = true;
+    STAGE_WIDTH = DEVICE_WIDTH = 1280;
+    DEVICE_HEIGHT = STAGE_HEIGHT;
+    IOS = ANDROID = false;
+    isFirstStart = false;
+    TURNS_LEFT = GOALS_LEFT = 0;
+}
+
+} // namespace harvelle

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Constants.h"
+
+namespace harvelle {
+
+/// The stored stock of one in-game booster. It holds nothing but the type, so any copy is up to date.
+class Booster {
+public:
+    explicit Booster(BoosterType type) : type_(type) {}
+
+    BoosterType type() const { return type_; }
+
+    /// -1 while the booster is locked.
+    int inventory() const;
+
+    /// Stores the stock, never below 0. That unlocks a locked booster.
+    void setInventory(int stock);
+
+    bool isLocked() const { return inventory() == -1; }
+
+private:
+    BoosterType type_;
+};
+
+} // namespace harvelle

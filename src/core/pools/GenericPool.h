@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace harvelle {
+
+/// Keeps nodes for reuse, and makes one more whenever all are in use. It resets nothing.
+template <class T>
+class GenericPool {
+public:
+    explicit GenericPool(std::function<std::shared_ptr<T>()> createFunction)
+        : createFunction_(std::move(createFunction)) {}
+
+    std::shared_ptr<T> getOne() {
+        for (Slot& slot : slots_) {
+            if (!slot.inUse) {
+                slot.inUse = true;
+                return slot.object;
+            }
+        }
+        return slots_.emplace_back(Slot{createFunction_(), true}).object;
+    }
+
+    /// Takes the node off the display. One that was made elsewhere is not kept.
+    void putBack(T& object) {
+        for (Slot& slot : slots_) {
+            if (slot.object.get() == &object)
+                slot.inUse = false;
+        }
+        object.removeFromParent();
+    }
+
+    /// Marks every node free, wherever it is.
+    void cleanUp() {
+        for (Slot& slot : slots_)
+            slot.inUse = false;
+    }
+
+private:
+    struct Slot {
+        std::shared_ptr<T> object;
+        bool inUse;
+    };
+
+    std::function<std::shared_ptr<T>()> createFunction_;
+    std::vector<Slot> slots_;
+};
+
+} // namespace harvelle

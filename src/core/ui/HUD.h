@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/objects/BrisklaneSprite.h"
+#include "support/Singleton.h"
+
+namespace harvelle {
+
+class ChineseShop;
+class HUDBar;
+
+/// The layer above every screen. It is the wallet, the only place that changes apples and lives, and it opens
+/// the shops. It exists for the whole run; its bar is built when it comes on the stage, after loading.
+class HUD : public BrisklaneSprite, public support::Singleton<HUD> {
+public:
+    static HUD& getHUDInstance() { return getInstance(); }
+
+    void addApples(int value);
+    void subApples(int value);
+
+    /// If the apples suffice, takes the price and calls `deliver`, storing both or neither.
+    bool buy(int price, const Callback& deliver = {});
+
+    /// The lives stay between 0 and their maximum. Below the maximum one comes back every 24 minutes.
+    void addLives(int value);
+    void subLives(int value);
+
+    /// The countdown stands still in the background; `addLivesForTimeAway` makes that time good.
+    void holdLivesTimer();
+    void addLivesForTimeAway(Seconds elapsed);
+
+    /// Show and hide the HUD at once.
+    void fadeIn();
+    void fadeOut();
+
+    /// The lower edge of the counters.
+    int getHUDHeight() const;
+
+    /// Opens the lives shop.
+    void onLivesBoxPlus();
+
+    /// Opens a fresh item shop, with today's sales.
+    void openCornerShop();
+    void shopsTouchable(bool value);
+
+    /// Makes the sound button show the mute state again.
+    void checkSound();
+};
+
+} // namespace harvelle

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Constants.h"
+#include "core/Display.h"
+#include "platform/Device.h"
+
+namespace harvelle {
+
+class BuyBoosterPopUp;
+
+/// Small operations that belong to no one screen.
+class Util {
+public:
+    static platform::Device& device();
+
+    /// Random numbers for whatever changes play.
+    static platform::Random& random();
+
+    /// Random numbers for looks and sound, kept apart so that art never changes play.
+    static platform::Random& decoration();
+
+    /// The root of all that shows; what is added to it lies above every screen and the HUD.
+    static display::Stage& stage();
+    static Rect stageRect();
+
+    /// The scale, at most 1, at which a board of this width fits on the stage.
+    static double fitScale(double width);
+
+    /// The stored language if it is one of ours, else the device's, else English.
+    static std::string getLanguage();
+
+    /// The stock that a booster comes with when it is unlocked or taught.
+    static constexpr int BOOSTER_START_AMOUNT = 2;
+
+    /// The pop-up that sells a booster's pack, not yet shown.
+    static std::shared_ptr<BuyBoosterPopUp> generateBoosterBuyPopUp(BoosterType boosterType);
+
+    /// Whether the promotion kit runs on this device.
+    static bool doAds();
+    static void showBanner();
+    static void hideBanner();
+
+    /// An aid for laying out a screen: lets a node be dragged, or nudged by the arrow keys, and logs where it
+    /// is.
+    static void dragger(Node& object);
+};
+
+} // namespace harvelle
