@@ -1,7 +1,9 @@
 #include "Bakery.h"
 
 #include "Atlas.h"
+#include "BitmapFont.h"
 #include "Parallel.h"
+#include "Sound.h"
 #include "Xml.h"
 
 #include <algorithm>
@@ -73,6 +75,8 @@ Job copyJob(const fs::path& sources, const std::string& folder) {
 
 Jobs planJobs(const fs::path& sources) {
     Jobs jobs = atlasJobs(sources / "pictures");
+    std::ranges::move(fontJobs(sources / "fonts"), std::back_inserter(jobs));
+    std::ranges::move(soundJobs(sources / "audio"), std::back_inserter(jobs));
     for (const char* folder : {"levels", "lang", "particles"})
         jobs.push_back(copyJob(sources, folder));
     return jobs;

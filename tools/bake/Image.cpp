@@ -13,6 +13,16 @@ std::uint32_t alphaOf(std::uint32_t pixel) {
 
 } // namespace
 
+Colour Colour::parse(const std::string& text) {
+    static const std::regex form("#([0-9a-fA-F]{2}){3,4}");
+    if (!std::regex_match(text, form))
+        throw std::runtime_error("'" + text + "' is not a colour of the form #rrggbb");
+    const auto channel = [&](std::size_t i) {
+        return std::stoi((text + "ff").substr(1 + 2 * i, 2), nullptr, 16) / 255.0;
+    };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
 Image::Image(int width, int height)
     : size_{width, height}, pixels_(static_cast<std::size_t>(width) * height) {
     if (pixels_.empty())
@@ -93,14 +103,9 @@ Canvas::Canvas(Image& image) : context_(nullptr, cairo_destroy) {
     cairo_surface_destroy(surface);
 }
 
-void Canvas::setColour(const std::string& colour) const {
-    static const std::regex form("#([0-9a-fA-F]{2}){3,4}");
-    if (!std::regex_match(colour, form))
-        throw std::runtime_error("'" + colour + "' is not a colour of the form #rrggbb");
-    const auto channel = [&](std::size_t i) {
-        return std::stoi((colour + "ff").substr(1 + 2 * i, 2), nullptr, 16) / 255.0;
-    };
-    cairo_set_source_rgba(*this, channel(0), channel(1), channel(2), channel(3));
+void Canvas::setColour(const std::string& text) const {
+    const Colour colour = Colour::parse(text);
+    cairo_set_source_rgba(*this, colour.red, colour.green, colour.blue, colour.alpha);
 }
 
 } // namespace bake

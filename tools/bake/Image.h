@@ -26,6 +26,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// Channels from 0 to 1.
+struct Colour {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    double alpha = 1;
+
+    /// Takes "#rrggbb" or "#rrggbbaa".
+    static Colour parse(const std::string& text);
+};
+
 /// Pixels in Cairo's form: 0xAARRGGBB, premultiplied. A new image is transparent.
 class Image {
 public:
@@ -68,8 +79,7 @@ public:
 
     operator cairo_t*() const { return context_.get(); }
 
-    /// Takes "#rrggbb" or "#rrggbbaa".
-    void setColour(const std::string& colour) const;
+    void setColour(const std::string& text) const;
 
 private:
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;

@@ -12,7 +12,10 @@ int runBake(bake::Order order) {
         order.ledger = order.output / "ledger.xml";
     order.bakerVersion = bake::Fingerprint().add(bake::readFile("/proc/self/exe")).text();
     const bake::Report report = bake::bakeMedia(order);
-    if (!report.baked.empty())
+    constexpr std::size_t mostToList = 10;
+    if (report.baked.size() > mostToList)
+        fmt::print("Baked {} items\n", report.baked.size());
+    else if (!report.baked.empty())
         fmt::print("Baked {}\n", fmt::join(report.baked, ", "));
     for (const std::string& error : report.errors)
         fmt::print(stderr, "error: {}\n", error);

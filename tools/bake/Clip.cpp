@@ -1,0 +1,114 @@
+#include "Clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace bake {
+namespace {
+
+/// -R makes noise the same in every bake.
+const Words sox = {"sox", "-R", "-V1"};
+const Words rawFormat = {"-t", "f32", "-r", std::to_string(Clip::rate), "-c", std::to_string(Clip::channels)};
+
+std::size_t samplesIn(double seconds) {
+    return static_cast<std::size_t>(std::llround(seconds * Clip::rate)) * Clip::channels;
+}
+
+double toDecibels(double amplitude) {
+    return 20 * std::log10(amplitude);
+}
+
+double toAmplitude(double decibels) {
+    return std::pow(10, decibels / 20);
+}
+
+} // namespace
+
+Clip Clip::fromSox(const Words& input, const Words& effects) {
+    const ScratchFolder scratch;
+    run(sox + input + rawFormat + Words{scratch / "out"} + effects);
+    const std::string bytes = readFile(scratch / "out");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return Clip(std::move(samples));
+}
+
+double Clip::duration() const {
+    return static_cast<double>(samples_.size()) / (rate * channels);
+}
+
+double Clip::peak() const {
+    float highest = 0;
+    for (const float sample : samples_)
+        highest = std::max(highest, std::abs(sample));
+    return toDecibels(highest);
+}
+
+double Clip::loudness() const {
+    const std::size_t window = samplesIn(0.2);
+    double energy = 0;
+    double highest = 0;
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+        energy += samples_[i] * samples_[i];
+        if (i >= window)
+            energy -= samples_[i - window] * samples_[i - window];
+        highest = std::max(highest, energy);
+    }
+    return toDecibels(std::sqrt(highest / static_cast<double>(window)));
+}
+
+void Clip::amplify(double decibels) {
+    const auto factor = static_cast<float>(toAmplitude(decibels));
+    for (float& sample : samples_)
+        sample *= factor;
+}
+
+void Clip::mix(const Clip& other, double time) {
+    const std::size_t start = samplesIn(time);
+    samples_.resize(std::max(samples_.size(), start + other.samples_.size()));
+    for (std::size_t i = 0; i < other.samples_.size(); ++i)
+        samples_[start + i] += other.samples_[i];
+}
+
+void Clip::foldIntoLoop(double length) {
+    std::vector<float> loop(samplesIn(length));
+    for (std::size_t i = 0; i < samples_.size(); ++i)
+        loop[i % loop.size()] += samples_[i];
+    samples_ = std::move(loop);
+}
+
+void Clip::trim(double maxLength) {
+    const double floor = toAmplitude(peak() - 48);
+    const auto isAudible = [&](float sample) { return std::abs(sample) > floor; };
+    const auto first = std::ranges::find_if(samples_, isAudible) - samples_.begin();
+    samples_.erase(samples_.begin(), samples_.begin() + first / channels * channels);
+    const std::size_t end = samples_.rend() - std::find_if(samples_.rbegin(), samples_.rend(), isAudible);
+    samples_.resize(std::min(end + end % channels, samplesIn(maxLength)));
+
+    const std::size_t fade = std::min(samples_.size() / 4, samplesIn(0.25));
+    for (std::size_t i = 0; i < fade; ++i)
+        samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+}
+
+Clip Clip::through(const Words& soxEffects) const {
+    if (soxEffects.empty())
+        return *this;
+    const ScratchFolder scratch;
+    saveRaw(scratch / "in");
+    return fromSox(rawFormat + Words{scratch / "in"}, soxEffects);
+}
+
+void Clip::saveAsOgg(const fs::path& file) const {
+    const ScratchFolder scratch;
+    saveRaw(scratch / "in");
+    run(sox + rawFormat + Words{scratch / "in", "-b", "24", "-t", "wavpcm", scratch / "in.wav"});
+    fs::create_directories(file.parent_path());
+    run({"oggenc", "--quiet", "--quality", "5", "--serial", "1", "--output", file, scratch / "in.wav"});
+}
+
+void Clip::saveRaw(const fs::path& file) const {
+    writeFile(file, {reinterpret_cast<const char*>(samples_.data()), samples_.size() * sizeof(float)});
+}
+
+} // namespace bake

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Files.h"
+#include "Process.h"
+
+namespace bake {
+
+/// Stereo audio at the mixer's rate. Times are in seconds, levels in decibels below full scale.
+class Clip {
+public:
+    static constexpr int rate = 44100;
+    static constexpr int channels = 2;
+
+    Clip() = default;
+    explicit Clip(std::vector<float> interleaved) : samples_(std::move(interleaved)) {}
+
+    /// Reads any input of sox (a file, or "-n" for none) through a chain of its effects.
+    static Clip fromSox(const Words& input, const Words& effects);
+
+    const std::vector<float>& samples() const { return samples_; }
+    double duration() const;
+    double peak() const;
+
+    /// The RMS level of the loudest fifth of a second, which is about what the ear goes by.
+    double loudness() const;
+
+    void amplify(double decibels);
+
+    /// Adds `other`, starting at `time`, and grows as needed.
+    void mix(const Clip& other, double time);
+
+    /// Cuts to `length` and lays what rings on beyond it over the start, so that the clip loops seamlessly.
+    void foldIntoLoop(double length);
+
+    /// Cuts off what is too quiet to hear at both ends, and all beyond `maxLength`, with a short fade-out.
+    void trim(double maxLength);
+
+    Clip through(const Words& soxEffects) const;
+    void saveAsOgg(const fs::path& file) const;
+
+private:
+    void saveRaw(const fs::path& file) const;
+
+    std::vector<float> samples_;
+};
+
+} // namespace bake
