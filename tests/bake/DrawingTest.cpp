@@ -51,8 +51,9 @@ TEST_F(DrawingTest, VariantsAndFramesReachIntoNestedIncludes) {
 }
 
 TEST_F(DrawingTest, SlicesFitTogetherEvenThroughABlur) {
-    const std::string body = R"(<filter id="blur" y="-3" height="7"><feGaussianBlur stdDeviation="1"/></filter>
-        <rect y="3" width="10" height="3" filter="url(#blur)"/>)";
+    const std::string body =
+        R"(<filter id="blur" y="-3" height="7"><feGaussianBlur stdDeviation="1"/></filter>
+        <rect y="3" width="10" height="3" filter='url(#blur)'/>)";
     const Image whole = loadDrawings(draw("map/whole", body))[0].render();
     const auto slices = loadDrawings(draw("map/map", body, "data-slices='2' data-slice-order='up'"));
 
