@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/entities/Level.h"
+#include "core/objects/BrisklaneSprite.h"
+
+namespace harvelle {
+
+class GameOverBox;
+
+/// The layer that closes a level: a dimmed stage, a farm character, and the box with the result. One layer
+/// serves one attempt with all its continues. It starts out hidden, and may be disposed of at any time: a
+/// reward that it has promised is still paid.
+class GameOverContainer : public BrisklaneSprite {
+public:
+    explicit GameOverContainer(std::shared_ptr<Level> level);
+
+    /// Shows the result. The failed box sends CONTINUE_PLAYING when the player pays to play on; every other
+    /// way out is a CHANGE_SCREEN.
+    void initialize(int score, bool gameLost);
+
+private:
+    void showWon(int score);
+    void showLost();
+    void onContinuePlaying();
+
+    std::shared_ptr<Level> level_;
+    GameOverBox* gameOverBox_ = nullptr;
+    Image* pig_ = nullptr;
+};
+
+} // namespace harvelle

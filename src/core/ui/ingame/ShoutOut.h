@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/objects/BrisklaneSprite.h"
+
+namespace harvelle {
+
+/// A large text that rises and fades in the middle of the stage, above everything, and then goes.
+class ShoutOut : public BrisklaneSprite {
+public:
+    static constexpr Color PALE_YELLOW = 0xD5D258;
+
+    /// Shouts, with the voice `soundName` in the player's language, unless an earlier such shout still shows.
+    static void doShoutOut(std::string text, Seconds time, std::string_view soundName = {},
+                           Color color = WHITE);
+
+    /// Shouts without a voice, whatever else shows.
+    static void announce(std::string text, Seconds time, Color color = PALE_YELLOW);
+
+    ShoutOut(std::string text, Seconds time, Color color);
+
+private:
+    static inline std::weak_ptr<ShoutOut> showing_;
+};
+
+} // namespace harvelle
