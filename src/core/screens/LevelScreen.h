@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/events/NavigationEvent.h"
+#include "core/objects/BrisklaneSprite.h"
+
+namespace harvelle {
+
+/// What the screens before and after a level share: a board on two ropes that slides in over the map, with the
+/// level's name and a close button that leads back to the map.
+class LevelScreen : public BrisklaneSprite {
+public:
+    /// Hides the screen at once. A slide under way ends, and what was to follow it does not happen.
+    void disposeTemporarily();
+
+protected:
+    LevelScreen();
+
+    /// What the content goes on; its origin is the board's top left corner.
+    BrisklaneSprite& board() const { return board_; }
+    double middle() const { return middle_; }
+    void setTitle(const Level& level);
+
+    void slideIn(Seconds duration);
+    /// The screen takes no touches on its way out.
+    void slideOut(Callback then);
+    /// Slides out and returns to the map.
+    void close();
+    void changeScreen(ScreenId id, std::shared_ptr<Level> level = {});
+
+private:
+    void setOpen(bool open);
+
+    BrisklaneSprite& board_;
+    TextField* title_ = nullptr;
+    double middle_ = 0;
+    bool open_ = false;
+};
+
+} // namespace harvelle
