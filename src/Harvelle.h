@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Assets.h"
+#include "core/util/GATracker.h"
 #include "core/util/Language.h"
 #include "core/util/SoundManager.h"
 #include "display/Runtime.h"
@@ -35,6 +36,7 @@ private:
 
     display::Runtime runtime_;
     Language language_;
+    GATracker tracker_;
     SoundManagers soundManagers_;
     Assets assets_;
     std::shared_ptr<HUD> hud_;

@@ -39,6 +39,7 @@ protected:
     BLButton* okBtn() const { return okBtn_; }
 
 private:
+    void addRope(double edgeX, double inward);
     void setOpen(bool open);
 
     Rect board_;

@@ -40,17 +40,19 @@ public:
 
 private:
     struct Playing {
-        platform::Channel channel;
+        platform::Channel channel{};
         platform::Mix mix; ///< as it was asked for, muted or not
         Task fade;
         Task pendingStop;
+
+        void endFade();
     };
 
     platform::Mix audible(platform::Mix mix) const;
     Playing* findPlaying(const std::string& id);
 
     std::map<std::string, std::shared_ptr<platform::Sound>> sounds_;
-    std::map<std::string, Playing> currPlayingSounds_;
+    std::map<std::string, Playing> currPlayingSounds_; ///< the last start of each id; never shrinks
     std::set<std::string> startCache_;
     std::string lastPlayedSound_;
     bool muted_ = false;

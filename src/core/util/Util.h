@@ -32,6 +32,12 @@ public:
     /// The stock that a booster comes with when it is unlocked or taught.
     static constexpr int BOOSTER_START_AMOUNT = 2;
 
+    /// A sum that stops at the ends of the int range, for numbers that come from the store.
+    static int saturatedSum(int a, int b);
+
+    /// 0 for Sunday to 6 for Saturday, in local time.
+    static int weekday();
+
     /// The pop-up that sells a booster's pack, not yet shown.
     static std::shared_ptr<BuyBoosterPopUp> generateBoosterBuyPopUp(BoosterType boosterType);
 

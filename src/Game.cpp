@@ -1,0 +1,110 @@
+#include "Game.h"
+
+#include "ContextLostScreen.h"
+#include "LoadingScreen.h"
+#include "core/controllers/LevelController.h"
+#include "core/pools/ImagePool.h"
+#include "core/pools/VegetablePool.h"
+#include "core/screens/InGame.h"
+#include "core/screens/PostGame.h"
+#include "core/screens/PreGame.h"
+#include "core/screens/mapscreen/MapContainer.h"
+#include "core/ui/HUD.h"
+#include "core/util/Delta.h"
+#include "core/util/Log.h"
+#include "core/util/SharedUtil.h"
+#include "core/util/SoundManager.h"
+#include "core/util/Util.h"
+
+namespace harvelle {
+namespace {
+
+constexpr std::string_view TAG = "Game";
+
+} // namespace
+
+struct Game::Pools {
+    VegetablePool vegetables;
+    ApplePool apples;
+    AppleCoinPool appleCoins;
+};
+
+Game::Game(std::shared_ptr<HUD> hud) : hud_(std::move(hud)) {
+    openRopeBoxes = 0;
+    isInGame = false;
+    SoundManager::getMusicInstance().muteAll(!SharedUtil::getMusicPreferences());
+    SoundManager::getSoundInstance().muteAll(!SharedUtil::getSoundPreferences());
+
+    everyFrame([this] {
+        SoundManager::getSoundInstance().clearStartCache();
+        SoundManager::getMusicInstance().clearStartCache();
+        idleAnimationJuggler_.advance(Delta::dt);
+    });
+    on(NavigationEvent::CHANGE_SCREEN, [this](const NavigationEvent& event) { changeScreen(event); });
+    on(LoadingScreen::COMPLETE, [this] { createScreens(); });
+    Util::stage().on(display::CONTEXT_CREATED, *this, [] { Util::stage().add<ContextLostScreen>(); });
+    add<LoadingScreen>();
+}
+
+Game::~Game() = default;
+
+void Game::play(std::shared_ptr<Level> level) {
+    changeScreen({SCREEN_INGAME, std::move(level)});
+}
+
+int Game::hudIndex() const {
+    return childIndex(*hud_);
+}
+
+void Game::createScreens() {
+    Log::d(TAG, "init vegetablepool");
+    pools_ = std::make_unique<Pools>();
+    Log::d(TAG, "init map");
+    screenWelcome_ = &add<MapContainer>();
+    screenWelcome_->initialize();
+    Log::d(TAG, "init init ingame");
+    screenInGame_ = &add<InGame>();
+    Log::d(TAG, "init pregame");
+    screenPreGame_ = &add<PreGame>();
+    Log::d(TAG, "init postgame");
+    screenPostGame_ = &add<PostGame>();
+    addChild(hud_);
+
+    if (auto firstLevel = SharedUtil::loadLevelsDone() == 0 ? LevelController::getLevel(1) : nullptr)
+        play(std::move(firstLevel));
+    else
+        changeScreen({SCREEN_WELCOME});
+    Log::d(TAG, "done");
+}
+
+void Game::changeScreen(const NavigationEvent& event) {
+    screen_ = event.id;
+    switch (event.id) {
+    case SCREEN_WELCOME:
+        screenWelcome_->check();
+        screenInGame_->disposeTemporarily();
+        screenPreGame_->disposeTemporarily();
+        screenPostGame_->disposeTemporarily();
+        isInGame = false;
+        break;
+    case SCREEN_PREGAME:
+        screenInGame_->disposeTemporarily();
+        screenPostGame_->disposeTemporarily();
+        break;
+    case SCREEN_INGAME:
+        screenWelcome_->fadeOut();
+        screenPreGame_->fadeOut();
+        screenPostGame_->disposeTemporarily();
+        isInGame = true;
+        screenInGame_->initialize(event.level);
+        break;
+    case SCREEN_POSTGAME:
+        screenWelcome_->check();
+        screenPreGame_->disposeTemporarily();
+        screenInGame_->disposeTemporarily();
+        screenPostGame_->initialize(event.level);
+        break;
+    }
+}
+
+} // namespace harvelle
