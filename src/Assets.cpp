@@ -55,7 +55,8 @@ std::shared_ptr<ParticleSystem> Assets::getParticles(std::string_view descriptio
         Log::d(TAG, "Particles not found: {}", description);
         Util::device().log.missing("particles", description);
     }
-    return std::make_shared<ParticleSystem>(config ? *config : display::ParticleConfig{}, getTexture(texture));
+    return std::make_shared<ParticleSystem>(config ? *config : display::ParticleConfig{},
+                                            getTexture(texture));
 }
 
 void Assets::loadSounds() {

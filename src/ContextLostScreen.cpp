@@ -14,7 +14,8 @@ constexpr std::string_view TAG = "ContextLostScreen";
 ContextLostScreen::ContextLostScreen() {
     Log::d(TAG, "addLossContextScreen");
     add<Splash>();
-    addImage("LogoPic", Util::stageRect().center(), Anchor::center).scaleToHeight(Constants::STAGE_HEIGHT * 0.5);
+    addImage("LogoPic", Util::stageRect().center(), Anchor::center)
+        .scaleToHeight(Constants::STAGE_HEIGHT * 0.5);
     Util::stage().on(display::TEXTURES_RESTORED, *this, [this] {
         Log::d(TAG, "removeLossContextScreen");
         dispose();

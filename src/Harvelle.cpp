@@ -44,8 +44,8 @@ void Harvelle::measureDevice() {
     Constants::DEVICE_HEIGHT = info.screenHeight;
     Constants::IOS = info.manufacturer.find("iOS") != std::string::npos;
     Constants::ANDROID = info.manufacturer.find("Android") != std::string::npos;
-    Constants::STAGE_WIDTH = std::max(Constants::STAGE_HEIGHT * info.screenWidth / info.screenHeight,
-                                      Constants::MIN_STAGE_WIDTH);
+    Constants::STAGE_WIDTH =
+        std::max(Constants::STAGE_HEIGHT * info.screenWidth / info.screenHeight, Constants::MIN_STAGE_WIDTH);
     Log::d(TAG, "Language from Device: {}", info.language);
     Log::d(TAG, "DEvice: {}x{}", info.screenWidth, info.screenHeight);
     Log::d(TAG, "Stage: {}x{}", Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT);

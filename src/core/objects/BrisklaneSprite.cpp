@@ -24,7 +24,8 @@ Button& BrisklaneSprite::addButton(std::string_view texture, Callback onPress) {
     return button;
 }
 
-Button& BrisklaneSprite::addButton(std::string_view texture, std::string_view pressedTexture, Callback onPress) {
+Button& BrisklaneSprite::addButton(std::string_view texture, std::string_view pressedTexture,
+                                   Callback onPress) {
     Button& button = add<Button>(Assets::getTexture(texture), Assets::getTexture(pressedTexture));
     button.on(TRIGGERED, std::move(onPress));
     return button;

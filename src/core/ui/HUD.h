@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Constants.h"
 #include "core/objects/BrisklaneSprite.h"
 #include "support/Singleton.h"
 
@@ -7,6 +8,7 @@ namespace harvelle {
 
 class ChineseShop;
 class HUDBar;
+class RopeBox;
 
 /// The layer above every screen. It is the wallet, the only place that changes apples and lives, and it opens
 /// the shops. It exists for the whole run; its bar is built when it comes on the stage, after loading.
@@ -44,6 +46,23 @@ public:
 
     /// Makes the sound button show the mute state again.
     void checkSound();
+
+    /// Opens the credits, unless they are open.
+    void addAboutBox();
+
+protected:
+    void onFirstStaged() override;
+
+private:
+    void onLivesTick();
+    void open(const std::shared_ptr<ChineseShop>& shop);
+
+    HUDBar* bar_ = nullptr;
+    Task timer_;
+    std::chrono::seconds untilNextLife_ = Constants::NEW_LIVE_TIME;
+    std::shared_ptr<ChineseShop> chineseShop_; ///< the lives shop
+    std::shared_ptr<ChineseShop> itemShop_;
+    std::weak_ptr<RopeBox> aboutBox_;
 };
 
 } // namespace harvelle

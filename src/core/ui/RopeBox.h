@@ -31,6 +31,9 @@ public:
 
     void centerHorizontally();
 
+    /// From the start of a drop until the start of a lift.
+    bool isOpen() const { return open_; }
+
 protected:
     /// Adds a button at the board's top right corner that plays the closing sound and calls `onClose`.
     void addCloseButton(Callback onClose);

@@ -38,16 +38,16 @@ void Language::initLanguage() {
 void Language::loadLanguage(const std::string& code) {
     SharedUtil::saveLanguage(code);
     const platform::Device& device = Util::device();
-    device.workers.run([&files = device.files,
-                        path = "media/lang/" + code + ".txt"]() -> platform::Workers::Completion {
-        const std::optional<std::string> file = files.read(path);
-        if (!file)
-            return [path] { Log::d(TAG, "{} cannot be read", path); };
-        return [texts = parse(*file)] {
-            getInstance().texts_ = texts;
-            getInstance().loadComplete_ = true;
-        };
-    });
+    device.workers.run(
+        [&files = device.files, path = "media/lang/" + code + ".txt"]() -> platform::Workers::Completion {
+            const std::optional<std::string> file = files.read(path);
+            if (!file)
+                return [path] { Log::d(TAG, "{} cannot be read", path); };
+            return [texts = parse(*file)] {
+                getInstance().texts_ = texts;
+                getInstance().loadComplete_ = true;
+            };
+        });
 }
 
 bool Language::loadComplete() {

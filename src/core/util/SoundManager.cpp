@@ -47,10 +47,11 @@ void SoundManager::addSound(const std::string& id, std::shared_ptr<platform::Sou
 void SoundManager::playSound(const std::string& id, double volume, int repetitions, double panning) {
     const auto sound = sounds_.find(id);
     if (sound == sounds_.end()) {
-        Log::d(TAG,
-               "The sound you are trying to play ({}) is not in the Sound Manager. Try adding it to the Sound "
-               "Manager first.",
-               id);
+        Log::d(
+            TAG,
+            "The sound you are trying to play ({}) is not in the Sound Manager. Try adding it to the Sound "
+            "Manager first.",
+            id);
         Util::device().log.missing("sound", id);
         return;
     }

@@ -1,0 +1,108 @@
+#include "core/ui/HUDBar.h"
+
+#include "Assets.h"
+#include "core/ui/HUD.h"
+#include "core/ui/SoundButton.h"
+#include "core/ui/WheelOfFortuneButton.h"
+#include "core/util/CustomTransitions.h"
+#include "core/util/SoundManager.h"
+#include "core/util/Util.h"
+
+#include <fmt/core.h>
+
+namespace harvelle {
+namespace {
+
+constexpr Size COUNTER_BOX{160, 40};
+
+} // namespace
+
+HUDBar::HUDBar(HUD& hud) {
+    addPlanks();
+    addWallet(hud);
+    addButtonRow(hud);
+    addCornerShopButton(hud);
+}
+
+int HUDBar::walletBottom() {
+    return static_cast<int>(TOP + Assets::getTexture("box_apples").height());
+}
+
+void HUDBar::addPlanks() {
+    const double plankWidth = Assets::getTexture("hud").width();
+    const double stretched = plankWidth + 4;
+    for (int i = 0; i <= static_cast<int>(Constants::STAGE_WIDTH / plankWidth); ++i)
+        addImage("hud", {i * stretched - 2, 0}).setWidth(stretched);
+}
+
+void HUDBar::addWallet(HUD& hud) {
+    wallet_ = &add<BrisklaneSprite>();
+    const Rect apples = wallet_->addImage("box_apples", {40, TOP}).bounds();
+    applesBoxNumber_ = &wallet_->addLabel(
+        "", {apples.x + 60, TOP + 11, COUNTER_BOX.width, COUNTER_BOX.height}, Fonts::white(25));
+
+    auto& lives = wallet_->add<BrisklaneSprite>();
+    lives.setPosition({apples.right() + 10, TOP});
+    lives.setVisible(Constants::LIFE_SYSTEM);
+    const Rect box = lives.addImage("box_lives").bounds();
+    livesBoxNumber_ =
+        &lives.addLabel("", {90, 11, COUNTER_BOX.width, COUNTER_BOX.height}, Fonts::white(25, HAlign::left));
+    lives.addImage("plus_red", {box.right() - 7, 11}, Anchor::topRight);
+    lives.on(TOUCH, [&hud](const Touch& touch) {
+        if (touch.phase == TouchPhase::began)
+            hud.onLivesBoxPlus();
+    });
+}
+
+void HUDBar::addButtonRow(HUD& hud) {
+    Button& community = addButton("button_fb", [] {
+        playSound("click");
+        Util::device().system.openAddress(Util::device().settings.communityPage);
+    });
+    soundButton_ = &add<SoundButton>();
+    auto& wheel = add<WheelOfFortuneButton>();
+    Button& about = addButton("button_bl", [&hud] { hud.addAboutBox(); });
+
+    double right = Constants::STAGE_WIDTH - 150;
+    for (Node* button : std::initializer_list<Node*>{&community, soundButton_, &wheel, &about}) {
+        button->place({right, TOP}, Anchor::topRight);
+        right -= button->width() + 25;
+    }
+}
+
+void HUDBar::addCornerShopButton(HUD& hud) {
+    const Point corner = Util::stageRect().at(Anchor::topRight);
+    addButton("shop_button", "shop_button_press", [&hud] {
+        hud.openCornerShop();
+    }).place(corner, Anchor::topRight);
+
+    Image& glow = addImage("shop_glow_button", corner, Anchor::topRight);
+    glow.setAlpha(0);
+    glow.setTouchable(false);
+    interval(3000ms, [&glow] {
+        // In the background the pulses would pile up unplayed.
+        glow.stopTweens();
+        glow.setAlpha(0);
+        glow.tween(1s, CustomTransitions::easeBackToStart).fadeTo(1);
+    });
+}
+
+void HUDBar::showApples(int apples) {
+    applesBoxNumber_->setText(std::to_string(apples));
+}
+
+void HUDBar::showLives(int lives, std::optional<std::chrono::seconds> timeLeft) {
+    livesBoxNumber_->setText(
+        timeLeft ? fmt::format("{}x {}:{:02}", lives, *timeLeft / 1min, timeLeft->count() % 60)
+                 : fmt::format("{}x", lives));
+}
+
+void HUDBar::setWalletTouchable(bool touchable) {
+    wallet_->setTouchable(touchable);
+}
+
+void HUDBar::checkSound() {
+    soundButton_->checkSound();
+}
+
+} // namespace harvelle

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/objects/BrisklaneSprite.h"
+
+namespace harvelle {
+
+class HUD;
+class SoundButton;
+
+/// What the HUD shows along the top of the stage: the counters, the row of buttons and the corner shop
+/// button.
+class HUDBar : public BrisklaneSprite {
+public:
+    explicit HUDBar(HUD& hud);
+
+    /// The lower edge of the counters.
+    static int walletBottom();
+
+    void showApples(int apples);
+
+    /// With the time until the next life, if one is being counted down.
+    void showLives(int lives, std::optional<std::chrono::seconds> timeLeft = {});
+
+    void setWalletTouchable(bool touchable);
+    void checkSound();
+
+private:
+    static constexpr double TOP = 10;
+
+    void addPlanks();
+    void addWallet(HUD& hud);
+    void addButtonRow(HUD& hud);
+    void addCornerShopButton(HUD& hud);
+
+    BrisklaneSprite* wallet_ = nullptr;
+    TextField* applesBoxNumber_ = nullptr;
+    TextField* livesBoxNumber_ = nullptr;
+    SoundButton* soundButton_ = nullptr;
+};
+
+} // namespace harvelle

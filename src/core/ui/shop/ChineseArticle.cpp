@@ -1,0 +1,87 @@
+#include "core/ui/shop/ChineseArticle.h"
+
+#include "Assets.h"
+#include "core/ui/BLButton.h"
+#include "core/ui/shop/ArticleFactory.h"
+#include "core/ui/shop/BrisklaneArticleValues.h"
+#include "core/ui/shop/ChineseSuccessfullPayFuctions.h"
+#include "core/ui/shop/PurchaseInfo.h"
+#include "core/util/Language.h"
+#include "core/util/SoundManager.h"
+
+#include <fmt/core.h>
+
+namespace harvelle {
+namespace {
+
+constexpr std::string_view BACK = "menue_box_05";
+constexpr std::string_view NUMBER_FIELD = "goals_numberfield_big";
+
+std::string pictureOf(BoosterType type) {
+    return type == BOOSTER_GIFT ? "gift" : fmt::format("booster_big_0{}", static_cast<int>(type));
+}
+
+} // namespace
+
+ChineseArticle::ChineseArticle(std::string_view id) : id_(id), back_(Assets::getImage(BACK)->bounds()) {
+    auto& priceButton = add<BLButton>(std::to_string(ArticleFactory::getPrice(id)), BLButton::GREEN,
+                                      ArticleFactory::getIcon(id));
+    priceButton.place({back_.width / 2, back_.height - 20}, Anchor::bottom);
+    priceButton.on(TRIGGERED, [this] { buy(); });
+
+    if (const int sale = ArticleFactory::getSale(id); sale > 0) {
+        auto& badge = add<BrisklaneSprite>();
+        badge.setPosition({5, 343});
+        badge.setTouchable(false);
+        const Rect field = badge.addImage(NUMBER_FIELD).bounds();
+        badge.addLabel(fmt::format("-{}%", sale),
+                       Rect::around(field.center(), {field.width - 10, field.height}), Fonts::brown(30));
+    }
+}
+
+void ChineseArticle::addBack() {
+    setChildIndex(addImage(BACK), 0);
+    addLabel(ArticleFactory::getTitle(id_), Rect::around({back_.width / 2, 280}, {back_.width * 0.75, 110}),
+             Fonts::brown(30));
+}
+
+void ChineseArticle::addFramed(std::string_view picture, Point center) {
+    auto& frame = addChildAt(std::make_shared<BrisklaneSprite>(), 0);
+    frame.addImage("big_bg_box", center, Anchor::center);
+    frame.addImage(picture, center, Anchor::center);
+}
+
+void ChineseArticle::buy() {
+    if (!ChineseSuccessfullPayFuctions::buy(id_))
+        return;
+    playSound("successfull_bought_sound_op1");
+    PurchaseInfo::show(Language::getString("PURCHASE_GOOD"));
+}
+
+ChinesePackageArticle::ChinesePackageArticle(std::string_view id, std::string_view picture)
+    : ChineseArticle(id) {
+    addFramed(picture, {width() / 2, 130});
+    addBack();
+}
+
+ChineseBundleArticle::ChineseBundleArticle(std::string_view id) : ChineseArticle(id) {
+    addBack();
+    const Rect frame = addImage("best_price_bg", {width() / 2, 125}, Anchor::center).bounds();
+    const std::vector<BoosterCount>& boosters = BrisklaneArticleValues::of(id).boosters;
+    const double step = width() / static_cast<double>(boosters.size() + 1);
+    double x = 0;
+    for (const auto [type, count] : boosters) {
+        x += step;
+        addImage(pictureOf(type), {x, frame.center().y - 19}, Anchor::center)
+            .scaleToWidth(frame.width * 0.8 / 3);
+        Image& field = addImage(NUMBER_FIELD, {x, frame.center().y + 49}, Anchor::center);
+        field.scaleToWidth(60);
+        addLabel(std::to_string(count), field.bounds(), Fonts::brown(30));
+    }
+}
+
+ChineseSingleArtikle::ChineseSingleArtikle(std::string_view id) : ChineseArticle(id) {
+    addFramed(pictureOf(BrisklaneArticleValues::of(id).boosters.front().type), {width() / 2, 280});
+}
+
+} // namespace harvelle

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/objects/BrisklaneSprite.h"
+
+namespace harvelle {
+
+/// A tile of the shop: a price button that buys the article at once, and a badge while it is on sale.
+/// Every kind of tile takes up the same room.
+class ChineseArticle : public BrisklaneSprite {
+public:
+    Rect localBounds() const override { return back_; }
+
+protected:
+    explicit ChineseArticle(std::string_view id);
+
+    /// Puts the card behind the button, with the article's title on it.
+    void addBack();
+
+    /// Puts a picture on its round frame behind the button.
+    void addFramed(std::string_view picture, Point center);
+
+private:
+    void buy();
+
+    std::string id_;
+    Rect back_;
+};
+
+/// Lives: one picture on a card.
+class ChinesePackageArticle : public ChineseArticle {
+public:
+    ChinesePackageArticle(std::string_view id, std::string_view picture);
+};
+
+/// Several boosters with their counts on a card.
+class ChineseBundleArticle : public ChineseArticle {
+public:
+    explicit ChineseBundleArticle(std::string_view id);
+};
+
+/// One booster, without a card or a title.
+class ChineseSingleArtikle : public ChineseArticle {
+public:
+    explicit ChineseSingleArtikle(std::string_view id);
+};
+
+} // namespace harvelle
