@@ -11,9 +11,11 @@ class LevelScreen : public BrisklaneSprite {
 public:
     /// Hides the screen at once. A slide under way ends, and what was to follow it does not happen.
     void disposeTemporarily();
+    /// Makes way for a level.
+    void fadeOut();
 
 protected:
-    LevelScreen();
+    explicit LevelScreen(const std::string& closeSound);
 
     /// What the content goes on; its origin is the board's top left corner.
     BrisklaneSprite& board() const { return board_; }
@@ -28,6 +30,7 @@ protected:
     void changeScreen(ScreenId id, std::shared_ptr<Level> level = {});
 
 private:
+    Tween& leave(display::Easing easing, Callback then);
     void setOpen(bool open);
 
     BrisklaneSprite& board_;

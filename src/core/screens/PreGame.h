@@ -16,8 +16,6 @@ public:
 
     /// Slides in for a level, with no booster chosen. Stays hidden when the level cannot be read.
     void initialize(int levelId);
-    /// Makes way for the level.
-    void fadeOut();
 
 private:
     void addBoosters();
@@ -26,7 +24,7 @@ private:
     void play();
     void showHelp();
 
-    std::shared_ptr<Level> level_; ///< null once it has been handed over for play
+    std::shared_ptr<Level> level_;
     BrisklaneSprite* levelFacts_ = nullptr;
     std::vector<BoosterPreGame*> boosters_;
     std::weak_ptr<Node> help_;

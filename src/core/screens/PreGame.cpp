@@ -1,0 +1,100 @@
+#include "core/screens/PreGame.h"
+
+#include "Fonts.h"
+#include "Game.h"
+#include "core/controllers/LevelController.h"
+#include "core/objects/StarRow.h"
+#include "core/ui/BLButton.h"
+#include "core/ui/BoosterPreGame.h"
+#include "core/ui/GoalRow.h"
+#include "core/ui/HUD.h"
+#include "core/ui/PreGameBoosterDesc.h"
+#include "core/ui/shop/ShopAnouncment.h"
+#include "core/util/Language.h"
+#include "core/util/Log.h"
+#include "core/util/SharedUtil.h"
+#include "core/util/SoundManager.h"
+
+namespace harvelle {
+namespace {
+
+constexpr std::string_view TAG = "PreGame";
+constexpr int SHOP_ANNOUNCEMENT_LEVEL = 6;
+constexpr Seconds SLIDE_IN_TIME = 0.7s;
+constexpr double BUTTON_ROW = 568;
+
+} // namespace
+
+PreGame::PreGame() : LevelScreen("close_button_op1") {
+    board().addImage("menue_box_03", {middle(), 180}, Anchor::top);
+    board().addLabel(Language::getString("GOALS"), Rect::around({middle(), 214}, {400, 40}), Fonts::white(32));
+    board().addLabel(Language::getString("BOOSTER_PANEL"), Rect::around({middle(), 360}, {400, 40}),
+                     Fonts::white(32));
+    levelFacts_ = &board().add<BrisklaneSprite>();
+    addBoosters();
+    addButtons();
+}
+
+void PreGame::addBoosters() {
+    constexpr double GAP = 20;
+    auto& row = board().add<Sprite>();
+    for (int type = 0; type < Constants::NUM_PREGAME_BOOSTERS; ++type) {
+        auto& tile = row.add<BoosterPreGame>(static_cast<PreGameBoosterType>(type));
+        tile.setX(type * (tile.width() + GAP));
+        boosters_.push_back(&tile);
+    }
+    row.place({middle(), 380}, Anchor::top);
+}
+
+void PreGame::addButtons() {
+    auto& playButton = board().add<BLButton>(Language::getString("PLAY"));
+    playButton.place({middle(), BUTTON_ROW}, Anchor::center);
+    playButton.on(TRIGGERED, [this] { play(); });
+    board().addButton("button_help", [this] { showHelp(); }).place({724, BUTTON_ROW}, Anchor::left);
+}
+
+void PreGame::initialize(int levelId) {
+    disposeTemporarily();
+    level_ = LevelController::getLevel(levelId);
+    if (!level_) {
+        Log::d(TAG, "The level does not exist! Level:{}", levelId);
+        return;
+    }
+    showLevel();
+    for (BoosterPreGame* booster : boosters_)
+        booster->reset();
+
+    if (levelId == SHOP_ANNOUNCEMENT_LEVEL && !SharedUtil::isShopAnouncmentAlreadyDone()) {
+        SharedUtil::shopAnouncmentDone();
+        HUD::getHUDInstance().add<ShopAnouncment>([this] { slideIn(SLIDE_IN_TIME); });
+    } else {
+        slideIn(SLIDE_IN_TIME);
+    }
+}
+
+void PreGame::showLevel() {
+    setTitle(*level_);
+    levelFacts_->disposeChildren();
+
+    auto& stars = levelFacts_->add<StarRow>();
+    stars.showEarned(SharedUtil::getLevelStars(level_->levelId));
+    stars.setScale(0.85);
+    stars.place({middle(), 134}, Anchor::center);
+
+    levelFacts_->add<GoalRow>(*level_, 100).place({middle(), 284}, Anchor::center);
+}
+
+void PreGame::play() {
+    playSound("click");
+    if (SharedUtil::loadLives() > 0)
+        changeScreen(SCREEN_INGAME, std::move(level_));
+    else
+        HUD::getHUDInstance().onLivesBoxPlus();
+}
+
+void PreGame::showHelp() {
+    if (help_.expired())
+        help_ = share(Game::getInstance().addBehindHUD(std::make_shared<PreGameBoosterDesc>()));
+}
+
+} // namespace harvelle

@@ -1,0 +1,48 @@
+#include "core/screens/mapscreen/BossSealBox.h"
+
+#include "Fonts.h"
+#include "core/ui/shop/ArticleFactory.h"
+#include "core/util/Language.h"
+#include "core/util/SoundManager.h"
+
+namespace harvelle {
+
+BossSealBox::BossSealBox(int stars, int starsNeeded, int price, const Callback& onBuyOut)
+    : MapOfferBox("menue_field_01") {
+    const double width = board().width;
+    addLabel(Language::getString("MORE_STARS_REQ"), {70, 17, width - 140, 100}, Fonts::white(50));
+    addStarCount(stars, starsNeeded);
+    addLabel(Language::getString("SEAL_TEXT"), {0.1 * width, 290, 0.8 * width, 90}, Fonts::brown(36));
+
+    auto buyOut = std::make_shared<BLButton>(Language::getString("REMOVE_SEAL") + ": " + std::to_string(price),
+                                             BLButton::GREEN_LONG, ArticleFactory::getIcon(ArticleFactory::BOSS_SEAL));
+    buyOut->setIconOffset(40);
+    addAnswer(std::move(buyOut), 394, onBuyOut);
+    addAnswer(std::make_shared<BLButton>(Language::getString("QUIT_OK"), BLButton::BLUE), 513, [] {});
+
+    centerHorizontally();
+    animateIn(100);
+}
+
+void BossSealBox::addStarCount(int stars, int starsNeeded) {
+    auto& group = add<BrisklaneSprite>();
+    group.setPosition({board().width / 2, 189});
+    const double width = group.addImage("big_bg_box", {}, Anchor::center).width();
+    group.addImage("level_star_green_big", {-43, -39}, Anchor::center).setScale(0.7);
+    group.addImage("level_star_red_big", {43, -39}, Anchor::center).setScale(0.7);
+    group.addImage("level_star_gold_big", {0, -49}, Anchor::center);
+    group.addLabel(std::to_string(stars) + "/" + std::to_string(starsNeeded),
+                   Rect::around({0, 25}, {width - 30, 45}), Fonts::white(60));
+}
+
+void BossSealBox::addAnswer(std::shared_ptr<BLButton> button, double y, Callback onPress) {
+    button->place({board().width / 2, y}, Anchor::top);
+    button->on(TRIGGERED, [this, onPress = std::move(onPress)] {
+        playSound("click");
+        animateOut(true);
+        onPress();
+    });
+    addChild(std::move(button));
+}
+
+} // namespace harvelle
