@@ -87,7 +87,7 @@ void PreGame::showLevel() {
 void PreGame::play() {
     playSound("click");
     if (SharedUtil::loadLives() > 0)
-        changeScreen(SCREEN_INGAME, std::move(level_));
+        changeScreen(SCREEN_INGAME, level_);
     else
         HUD::getHUDInstance().onLivesBoxPlus();
 }

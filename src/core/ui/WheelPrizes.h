@@ -21,7 +21,7 @@ inline constexpr std::array<Prize, 8> SEGMENTS{{
     {"booster_big_04", 1, ArticleFactory::SINGLE_WATERING_CAN},
     {"booster_big_02", 1, ArticleFactory::SINGLE_TRACTOR},
     {"appleIcon", 2500, {}},
-    {"booster_big_05", 1, ArticleFactory::SINGLE_GIFT},
+    {"booster_big_05", 1, ArticleFactory::SINGLE_PRESENT},
     {"booster_big_03", 1, ArticleFactory::SINGLE_TORNADO},
     {"heart_big", 1, ArticleFactory::LIFE_1},
     {"appleIcon", 2000, {}},

@@ -29,6 +29,7 @@ constexpr const char* EXIT_TIME_STAMP = "timestamp";
 constexpr const char* BOOSTERS = "boosterPlusOne";
 constexpr const char* BOOSTERS_PREGAME = "boosterPregame";
 constexpr const char* DAILYGAMETIME = "dialyGameTime";
+constexpr const char* WHEEL_PRIZE_DUE = "wheelPrizeDue";
 constexpr const char* SOUND_PREF = "soundOnOff";
 constexpr const char* MUSIC_PREF = "musicOnOff";
 constexpr const char* LANGUAGE = "lang";
@@ -166,6 +167,10 @@ void SharedUtil::saveLevels(const std::vector<int>& stars) {
     store().set(LEVELS_PREF, stars);
 }
 
+int SharedUtil::getLevelStars(int level) {
+    return toInt(readArray(LEVELS_PREF)[level]);
+}
+
 int SharedUtil::getStarsAchieved() {
     int total = 0;
     for (const int stars : getLevels())
@@ -231,6 +236,15 @@ bool SharedUtil::isDailyGameTime() {
 void SharedUtil::freeDailyGameDone() {
     Log::d(TAG, "today save: {}", today());
     store().set(DAILYGAMETIME, today());
+}
+
+std::optional<int> SharedUtil::loadWheelPrizeDue() {
+    const json& segment = store().get(WHEEL_PRIZE_DUE);
+    return segment.is_number() ? std::optional(toInt(segment)) : std::nullopt;
+}
+
+void SharedUtil::saveWheelPrizeDue(std::optional<int> segment) {
+    store().set(WHEEL_PRIZE_DUE, segment ? json(*segment) : json());
 }
 
 int SharedUtil::loadApples() {

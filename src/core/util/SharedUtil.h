@@ -3,6 +3,7 @@
 #include "core/entities/Booster.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     /// The stars by level number.
     static std::vector<int> getLevels();
     static void saveLevels(const std::vector<int>& stars);
+    static int getLevelStars(int level);
     static int getStarsAchieved();
     static std::vector<int> getLevelscores();
     static int loadLevelsDone();
@@ -52,6 +54,10 @@ public:
     /// Whether today's free spin of the wheel is still to be had.
     static bool isDailyGameTime();
     static void freeDailyGameDone();
+
+    /// The wheel's segment whose prize has been paid for but not yet granted.
+    static std::optional<int> loadWheelPrizeDue();
+    static void saveWheelPrizeDue(std::optional<int> segment);
 
     /// Only the HUD changes the apples and the lives.
     static int loadApples();
