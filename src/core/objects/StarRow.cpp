@@ -52,7 +52,9 @@ void StarRow::flyIn(Image& star) {
     sparkle.start();
 
     star.tween(0.3s).fadeTo(1);
-    star.tween(1s).moveTo(slot + Point{-2, 2}).onUpdate([&](double) { sparkle.setEmitter(star.bounds().center()); });
+    star.tween(1s).moveTo(slot + Point{-2, 2}).onUpdate([&](double) {
+        sparkle.setEmitter(star.bounds().center());
+    });
 }
 
 } // namespace harvelle

@@ -45,8 +45,9 @@ void LevelScreen::disposeTemporarily() {
 }
 
 void LevelScreen::setTitle(const Level& level) {
-    title_->setText(level.isBonusLevel() ? Language::getString("BONUS_LEVEL")
-                                         : Language::getString("LEVEL") + " " + std::to_string(level.levelId));
+    title_->setText(level.isBonusLevel()
+                        ? Language::getString("BONUS_LEVEL")
+                        : Language::getString("LEVEL") + " " + std::to_string(level.levelId));
 }
 
 void LevelScreen::slideIn(Seconds duration) {

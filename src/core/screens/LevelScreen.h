@@ -5,8 +5,8 @@
 
 namespace harvelle {
 
-/// What the screens before and after a level share: a board on two ropes that slides in over the map, with the
-/// level's name and a close button that leads back to the map.
+/// What the screens before and after a level share: a board on two ropes that slides in over the map, with
+/// the level's name and a close button that leads back to the map.
 class LevelScreen : public BrisklaneSprite {
 public:
     /// Hides the screen at once. A slide under way ends, and what was to follow it does not happen.

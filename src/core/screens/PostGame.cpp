@@ -58,7 +58,8 @@ void PostGame::showWon() {
 
 void PostGame::addScoreAndReward(Rect box) {
     const auto addLine = [&](std::string_view key, int value, double y, double valueX) {
-        result_.addLabel(Language::getString(key), {box.x + 30, y - 30, 260, 60}, Fonts::brown(42, HAlign::right));
+        result_.addLabel(Language::getString(key), {box.x + 30, y - 30, 260, 60},
+                         Fonts::brown(42, HAlign::right));
         result_.addLabel(std::to_string(value), {valueX, y - 30, box.right() - 30 - valueX, 60},
                          Fonts::white(46, HAlign::left));
     };

@@ -27,7 +27,8 @@ constexpr double BUTTON_ROW = 568;
 
 PreGame::PreGame() : LevelScreen("close_button_op1") {
     board().addImage("menue_box_03", {middle(), 180}, Anchor::top);
-    board().addLabel(Language::getString("GOALS"), Rect::around({middle(), 214}, {400, 40}), Fonts::white(32));
+    board().addLabel(Language::getString("GOALS"), Rect::around({middle(), 214}, {400, 40}),
+                     Fonts::white(32));
     board().addLabel(Language::getString("BOOSTER_PANEL"), Rect::around({middle(), 360}, {400, 40}),
                      Fonts::white(32));
     levelFacts_ = &board().add<BrisklaneSprite>();
@@ -64,12 +65,19 @@ void PreGame::initialize(int levelId) {
     for (BoosterPreGame* booster : boosters_)
         booster->reset();
 
-    if (levelId == SHOP_ANNOUNCEMENT_LEVEL && !SharedUtil::isShopAnouncmentAlreadyDone()) {
-        SharedUtil::shopAnouncmentDone();
-        HUD::getHUDInstance().add<ShopAnouncment>([this] { slideIn(SLIDE_IN_TIME); });
-    } else {
+    if (levelId == SHOP_ANNOUNCEMENT_LEVEL && !SharedUtil::isShopAnouncmentAlreadyDone())
+        announceShop();
+    else
         slideIn(SLIDE_IN_TIME);
-    }
+}
+
+void PreGame::announceShop() {
+    SharedUtil::shopAnouncmentDone();
+    HUD::getHUDInstance().add<ShopAnouncment>([this, waiting = level_] {
+        // The map stays usable behind the farmer, so the player may have gone elsewhere by now.
+        if (level_ == waiting && Game::getInstance().screen() == SCREEN_PREGAME)
+            slideIn(SLIDE_IN_TIME);
+    });
 }
 
 void PreGame::showLevel() {
@@ -87,7 +95,7 @@ void PreGame::showLevel() {
 void PreGame::play() {
     playSound("click");
     if (SharedUtil::loadLives() > 0)
-        changeScreen(SCREEN_INGAME, level_);
+        changeScreen(SCREEN_INGAME, std::move(level_));
     else
         HUD::getHUDInstance().onLivesBoxPlus();
 }

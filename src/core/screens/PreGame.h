@@ -21,10 +21,11 @@ private:
     void addBoosters();
     void addButtons();
     void showLevel();
+    void announceShop();
     void play();
     void showHelp();
 
-    std::shared_ptr<Level> level_;
+    std::shared_ptr<Level> level_; ///< good for one play; null once it has been handed over
     BrisklaneSprite* levelFacts_ = nullptr;
     std::vector<BoosterPreGame*> boosters_;
     std::weak_ptr<Node> help_;

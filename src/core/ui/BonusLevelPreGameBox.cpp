@@ -33,7 +33,8 @@ void BonusLevelPreGameBox::addReward(int stars, BoosterType booster, double y) {
     row.setPosition({board().width / 2, y});
     row.addImage("menue_box_06", {}, Anchor::center);
     for (int i = 0; i < stars; ++i)
-        row.addImage("level_star_red_big", {-170 + 50 * (i - (stars - 1) / 2.0), 0}, Anchor::center).setScale(0.85);
+        row.addImage("level_star_red_big", {-170 + 50 * (i - (stars - 1) / 2.0), 0}, Anchor::center)
+            .setScale(0.85);
     row.addLabel("=", Rect::around({}, {90, 90}), Fonts::brown(72));
     row.addImage("big_bg_box", {170, 0}, Anchor::center).setScale(0.5);
     row.addImage("booster_big_0" + std::to_string(booster), {170, 0}, Anchor::center).setScale(0.8);

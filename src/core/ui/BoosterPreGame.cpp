@@ -55,7 +55,8 @@ void BoosterPreGame::onClick() {
         picture_.setScale(1);
         picture_.tween(0.3s, CustomTransitions::easeBackToStart).scaleTo(0.9);
     } else if (offer_.expired()) {
-        offer_ = share(Game::getInstance().addBehindHUD(std::make_shared<BuyPreGameBoosterPopUp>(type_, share(*this))));
+        offer_ = share(
+            Game::getInstance().addBehindHUD(std::make_shared<BuyPreGameBoosterPopUp>(type_, share(*this))));
     }
 }
 

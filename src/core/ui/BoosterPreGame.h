@@ -6,7 +6,8 @@
 
 namespace harvelle {
 
-/// The tile of one pre-game booster. A touch chooses it for the coming level, or offers a pack when none is left.
+/// The tile of one pre-game booster. A touch chooses it for the coming level, or offers a pack when none is
+/// left.
 class BoosterPreGame : public BrisklaneSprite, public IObserver {
 public:
     explicit BoosterPreGame(PreGameBoosterType type);

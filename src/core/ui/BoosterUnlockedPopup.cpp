@@ -39,7 +39,8 @@ BoosterUnlockedPopup::BoosterUnlockedPopup(const Unlock& unlock)
     heading.color = Constants::YELLOW;
     container_.addLabel(Language::getString("BOOSTER_UNLOCKED"), {middle - 270, 220, 540, 60}, heading);
     addBooster(unlock, container_.addImage("menu_box_standard", {middle, 300}, Anchor::top).bounds());
-    container_.addButton("close_button", [this] { close(); }).place(board.at(Anchor::topRight), Anchor::topRight);
+    container_.addButton("close_button", [this] { close(); })
+        .place(board.at(Anchor::topRight), Anchor::topRight);
 }
 
 Rect BoosterUnlockedPopup::addBoard() {
@@ -73,7 +74,9 @@ void BoosterUnlockedPopup::onFirstStaged() {
 void BoosterUnlockedPopup::close() {
     container_.setTouchable(false);
     backdrop_.tween(SLIDE_TIME).fadeTo(0);
-    container_.tween(SLIDE_TIME, Transition::easeInBack).to(Prop::y, -container_.height()).then([this] { dispose(); });
+    container_.tween(SLIDE_TIME, Transition::easeInBack).to(Prop::y, -container_.height()).then([this] {
+        dispose();
+    });
 }
 
 } // namespace harvelle

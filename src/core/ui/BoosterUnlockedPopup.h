@@ -7,8 +7,8 @@
 
 namespace harvelle {
 
-/// Hands the player a new in-game booster, with a first stock, and explains it. It covers the stage from its own
-/// origin and removes itself.
+/// Hands the player a new in-game booster, with a first stock, and explains it. It covers the stage from its
+/// own origin and removes itself.
 class BoosterUnlockedPopup : public BrisklaneSprite {
 public:
     struct Unlock {

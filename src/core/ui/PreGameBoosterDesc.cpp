@@ -13,7 +13,8 @@ PreGameBoosterDesc::PreGameBoosterDesc() : RopeBox("menue_field_01", true) {
 
     const double rowHeight = Assets::getTexture("menue_box_04").height();
     for (int type = 0; type < Constants::NUM_PREGAME_BOOSTERS; ++type) {
-        const Rect row = addImage("menue_box_04", {middle, 170 + type * (rowHeight + 20)}, Anchor::center).bounds();
+        const Rect row =
+            addImage("menue_box_04", {middle, 170 + type * (rowHeight + 20)}, Anchor::center).bounds();
         addImage(BoosterPreGame::pictureName(static_cast<PreGameBoosterType>(type)), {row.x + 24, row.y})
             .scaleToHeight(row.height);
         addLabel(Language::getString("PREGAME_BOOSTER_DESC_" + std::to_string(type)),

@@ -28,7 +28,8 @@ PrizeWheel::PrizeWheel() {
     setTouchable(false);
     addImage("loterywheel", {}, Anchor::center);
     for (const auto& prize : WheelPrizes::SEGMENTS) {
-        const double angle = (static_cast<double>(prizes_.size()) + 0.5) * 2 * pi / WheelPrizes::SEGMENTS.size();
+        const double angle =
+            (static_cast<double>(prizes_.size()) + 0.5) * 2 * pi / WheelPrizes::SEGMENTS.size();
         Image& picture = addImage(prize.picture);
         picture.scaleToWidth(80);
         putOnSpoke(picture, angle, 155);
@@ -47,8 +48,8 @@ void PrizeWheel::showPrize(int segment) {
     // The shorter way round to upright.
     const double turn = std::remainder(-rotation() - prize.rotation(), 2 * pi);
     const double hubScale = std::max(1.0, HUB_PRIZE_WIDTH / prize.texture().width());
-    const auto pose = [&prize, &light, turn, hubScale, home = prize.position(), homeRotation = prize.rotation(),
-                       homeScale = prize.scaleX()](double lifted) {
+    const auto pose = [&prize, &light, turn, hubScale, home = prize.position(),
+                       homeRotation = prize.rotation(), homeScale = prize.scaleX()](double lifted) {
         prize.setPosition(home * (1 - lifted));
         prize.setRotation(homeRotation + turn * lifted);
         prize.setScale(std::lerp(homeScale, hubScale, lifted));

@@ -41,7 +41,9 @@ void WheelOfFortune::spin() {
     setReady(false);
     VerezTracker::spinningWheelWithCosts();
     playSound("wheel2");
-    wheel_.tween(3s, Transition::easeOut).to(Prop::rotation, target).then([this, segment] { showPrize(segment); });
+    wheel_.tween(3s, Transition::easeOut).to(Prop::rotation, target).then([this, segment] {
+        showPrize(segment);
+    });
 }
 
 void WheelOfFortune::showPrize(int segment) {

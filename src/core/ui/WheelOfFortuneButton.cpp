@@ -55,7 +55,8 @@ Rect WheelOfFortuneButton::localBounds() const {
 void WheelOfFortuneButton::openWheel() {
     playSound("click");
     if (wheel_.expired())
-        wheel_ = share(Game::getInstance().addBehindHUD(std::make_shared<WheelOfFortune>([this] { update(); })));
+        wheel_ =
+            share(Game::getInstance().addBehindHUD(std::make_shared<WheelOfFortune>([this] { update(); })));
 }
 
 } // namespace harvelle

@@ -5,8 +5,9 @@
 #include <array>
 #include <string_view>
 
-/// The rules of the prize wheel. A spin is paid for when it starts and pays out when it stops. In between, its
-/// prize is kept in the store, so that a spin cut short by the end of the application is neither lost nor repeated.
+/// The rules of the prize wheel. A spin is paid for when it starts and pays out when it stops. In between,
+/// its prize is kept in the store, so that a spin cut short by the end of the application is neither lost nor
+/// repeated.
 namespace harvelle::WheelPrizes {
 
 struct Prize {

@@ -14,8 +14,9 @@ BossSealBox::BossSealBox(int stars, int starsNeeded, int price, const Callback& 
     addStarCount(stars, starsNeeded);
     addLabel(Language::getString("SEAL_TEXT"), {0.1 * width, 290, 0.8 * width, 90}, Fonts::brown(36));
 
-    auto buyOut = std::make_shared<BLButton>(Language::getString("REMOVE_SEAL") + ": " + std::to_string(price),
-                                             BLButton::GREEN_LONG, ArticleFactory::getIcon(ArticleFactory::BOSS_SEAL));
+    auto buyOut =
+        std::make_shared<BLButton>(Language::getString("REMOVE_SEAL") + ": " + std::to_string(price),
+                                   BLButton::GREEN_LONG, ArticleFactory::getIcon(ArticleFactory::BOSS_SEAL));
     buyOut->setIconOffset(40);
     addAnswer(std::move(buyOut), 394, onBuyOut);
     addAnswer(std::make_shared<BLButton>(Language::getString("QUIT_OK"), BLButton::BLUE), 513, [] {});

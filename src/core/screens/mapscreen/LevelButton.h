@@ -6,7 +6,8 @@
 
 namespace harvelle {
 
-/// A level on the map, centred on its origin. It is hidden, then the next to play, then done, and never goes back.
+/// A level on the map, centred on its origin. It is hidden, then the next to play, then done, and never goes
+/// back.
 class LevelButton : public BrisklaneSprite {
 public:
     /// Sent when a player who has a life taps the button, before its level opens.

@@ -26,7 +26,8 @@ constexpr int MAX_STARS = 3;
 
 /// Level 0 stands for the foot of the map, where a new player begins.
 Point levelPoint(int nr) {
-    return nr > 0 ? MapLayout::toMap(MapLayout::LEVEL_POINTS[std::min(nr, Constants::MAX_LEVEL_ID) - 1]) : Point{};
+    return nr > 0 ? MapLayout::toMap(MapLayout::LEVEL_POINTS[std::min(nr, Constants::MAX_LEVEL_ID) - 1])
+                  : Point{};
 }
 
 } // namespace

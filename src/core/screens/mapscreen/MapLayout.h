@@ -61,7 +61,8 @@ inline constexpr std::array<BonusLevel, 7> BONUS_LEVELS{{
 
 /// A design point in the map's own space, which is as wide as the stage and grows towards negative y.
 inline Point toMap(Point design) {
-    return {design.x / DESIGN_WIDTH * Constants::STAGE_WIDTH, -design.y / DESIGN_WIDTH * Constants::STAGE_WIDTH};
+    return {design.x / DESIGN_WIDTH * Constants::STAGE_WIDTH,
+            -design.y / DESIGN_WIDTH * Constants::STAGE_WIDTH};
 }
 
 } // namespace harvelle::MapLayout

@@ -26,8 +26,9 @@ void MapScroller::jumpTo(double mapY) {
 }
 
 void MapScroller::glideTo(double mapY) {
-    animate(2s, Transition::easeInOut,
-            [this, from = y_, to = STAGE_MIDDLE - mapY](double share) { scrollTo(std::lerp(from, to, share)); });
+    animate(2s, Transition::easeInOut, [this, from = y_, to = STAGE_MIDDLE - mapY](double share) {
+        scrollTo(std::lerp(from, to, share));
+    });
 }
 
 void MapScroller::startSway() {
