@@ -7,6 +7,7 @@
 namespace harvelle {
 
 /// Keeps nodes for reuse, and makes one more whenever all are in use. It resets nothing.
+/// A node that was put back is not handed out again while anybody still holds it.
 template <class T>
 class GenericPool {
 public:
@@ -15,7 +16,7 @@ public:
 
     std::shared_ptr<T> getOne() {
         for (Slot& slot : slots_) {
-            if (!slot.inUse) {
+            if (!slot.inUse && slot.object.use_count() == 1) {
                 slot.inUse = true;
                 return slot.object;
             }
@@ -32,10 +33,14 @@ public:
         object.removeFromParent();
     }
 
-    /// Marks every node free, wherever it is.
-    void cleanUp() {
-        for (Slot& slot : slots_)
-            slot.inUse = false;
+    /// The nodes that have not been put back.
+    std::vector<T*> inUse() const {
+        std::vector<T*> result;
+        for (const Slot& slot : slots_) {
+            if (slot.inUse)
+                result.push_back(slot.object.get());
+        }
+        return result;
     }
 
 private:

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/objects/Item.h"
+
+namespace harvelle {
+
+/// One of the six crops. A sparkling one sweeps its row or column. They come from the VegetablePool.
+class Vegetable : public Item {
+public:
+    explicit Vegetable(ItemType type);
+
+    bool isSparkling() const { return sparkling_; }
+    void setSparkling(bool sparkling);
+    bool isSpecial() const override { return sparkling_; }
+
+    /// A still picture of the vegetable.
+    std::shared_ptr<Image> getItemArt() const;
+
+    /// Makes it like a new one, and starts its idle animation.
+    void reset();
+
+private:
+    void release() override;
+
+    bool sparkling_ = false;
+    MovieClip& art_;
+    Sprite* sparkle_ = nullptr;
+};
+
+/// A vegetable that is not sparkling.
+bool isPlainVegetable(Item* item);
+
+} // namespace harvelle
