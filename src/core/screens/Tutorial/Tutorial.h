@@ -65,11 +65,18 @@ public:
     void animateOUT();
 
 protected:
-    /// The dimmed sheet, to draw more on.
-    display::RenderTexture& render() const { return render_; }
+    /// Draws on the dimmed sheet, or with BlendMode::erase cuts it.
+    void draw(std::shared_ptr<Node> node);
+
+    /// Draws a picture, enlarged, on a round plate below the bubble, and tells where the plate is.
+    Rect drawExhibit(std::string_view texture, double scale);
 
 private:
-    void addTextBox(const Lesson& lesson);
+    Tile& tileAt(FileCell cell) const;
+
+    /// Returns the holes, on the stage.
+    std::vector<Rect> dimAllBut(std::span<const FileCell> holes, const Node& board);
+    void fillTextBox(const Lesson& lesson);
     void setPiecesTouchable(bool touchable);
 
     const Grid<Tile*>& tiles_;

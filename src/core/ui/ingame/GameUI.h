@@ -86,10 +86,12 @@ public:
     BoosterInGame* getBoosterView(BoosterType type) const;
 
 private:
+    /// The pop-up goes with the level at the latest.
+    void addPopUp(Sprite& host, std::shared_ptr<Node> popUp);
+    void offerBooster(BoosterType type);
+
     BoostersPanel* boostersPanel_ = nullptr;
     Menu* menu_ = nullptr;
-    Sprite* panels_ = nullptr;
-    Sprite* popUps_ = nullptr;
 
     std::shared_ptr<const Level> level_;
     const Grid<Tile*>* tiles_ = nullptr;
@@ -97,7 +99,7 @@ private:
     std::shared_ptr<ScorePanel> scorePanel_;
     MovesCounter* movesCounter_ = nullptr; ///< the goal panel holds either this or the clock
     TimePanel* timePanel_ = nullptr;
-    std::weak_ptr<Node> bossChoice_;
+    std::vector<std::weak_ptr<Node>> popUps_;
 };
 
 } // namespace harvelle

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/screens/Tutorial/Tutorial.h"
+
+namespace harvelle {
+
+class BoosterInGame;
+
+/// Points at a booster's button and tops its stock up. Only using a booster ends it.
+class TutorialUseBooster : public Tutorial {
+public:
+    TutorialUseBooster(const Grid<Tile*>& tiles, const Node& board, std::string text, BoosterInGame& button);
+};
+
+} // namespace harvelle

@@ -1,0 +1,56 @@
+#include "core/ui/ingame/GameOverBox.h"
+
+#include "core/events/FarmEvents.h"
+#include "core/events/NavigationEvent.h"
+#include "core/screens/game/goals/GoalTexts.h"
+#include "core/ui/HUD.h"
+#include "core/ui/shop/ArticleFactory.h"
+#include "core/util/SoundManager.h"
+#include "core/util/VerezTracker.h"
+
+namespace harvelle {
+namespace {
+
+constexpr std::string_view CONTINUE_ARTICLE = ArticleFactory::GAMEOVER_MOVES_TIME;
+
+} // namespace
+
+GameOverBox::GameOverBox(std::shared_ptr<Level> level) : SlidingBoard("popup_big"), level_(std::move(level)) {
+    addCloseButton([this] { dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level_}); });
+    addLabel(Language::getString(level_->isTimed() ? "OUT_OF_TIME" : "OUT_OF_MOVES"),
+             {100, 60, board().width - 200, 70}, Fonts::brown(50));
+    addGoal();
+    addOffer();
+}
+
+void GameOverBox::onFirstStaged() {
+    playMusic("gameOver");
+    HUD::getHUDInstance().subLives(1);
+}
+
+void GameOverBox::addGoal() {
+    const Rect frame = addImage("menu_box_standard", {board().center().x, 190}, Anchor::top).bounds();
+    addLabel(Language::getString("YOUR_GOALS"), {frame.x, frame.y - 44, frame.width, 40}, Fonts::pink(30));
+    addImage(goalIcon(level_->goalType), {frame.x + 95, frame.center().y}, Anchor::center).setScale(1.15);
+    addLabel(goalDescription(*level_), {frame.x + 175, frame.y + 20, 400, 150}, Fonts::brown(44));
+}
+
+void GameOverBox::addOffer() {
+    const double middle = board().center().x;
+    addLabel(Language::getString("CONTINUE_FOR") + ":", {middle - 250, 410, 500, 70}, Fonts::brown(44));
+    auto& button = add<BLButton>(std::to_string(ArticleFactory::getPrice(CONTINUE_ARTICLE)), BLButton::BLUE,
+                                 ArticleFactory::getIcon(CONTINUE_ARTICLE));
+    button.place({middle, 500}, Anchor::top);
+    button.on(TRIGGERED, [this] { buyContinue(); });
+    if (!level_->isTimed())
+        addImage("plus_5_lives", button.bounds().at(Anchor::left) - Point{16, 0}, Anchor::right);
+}
+
+void GameOverBox::buyContinue() {
+    if (!HUD::getHUDInstance().buy(ArticleFactory::getPrice(CONTINUE_ARTICLE)))
+        return;
+    VerezTracker::moreTimeMovesOnGameOver(level_->levelId);
+    dispatch(FarmEvents::CONTINUE_PLAYING);
+}
+
+} // namespace harvelle

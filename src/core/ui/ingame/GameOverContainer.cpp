@@ -1,0 +1,91 @@
+#include "core/ui/ingame/GameOverContainer.h"
+
+#include "core/events/FarmEvents.h"
+#include "core/ui/HUD.h"
+#include "core/ui/ingame/GameOverBox.h"
+#include "core/ui/ingame/GameWonBox.h"
+#include "core/ui/ingame/GameWonBoxBonusLevel.h"
+#include "core/ui/ingame/ShoutOut.h"
+#include "core/util/Language.h"
+#include "core/util/SoundManager.h"
+
+#include <algorithm>
+
+namespace harvelle {
+namespace {
+
+constexpr int APPLES_BY_STARS[] = {10, 25, 50, 100};
+
+/// On a narrow stage the characters shrink, to keep off the box's words.
+double characterScale() {
+    return std::min(1.0, Constants::STAGE_WIDTH / 1280.0);
+}
+
+} // namespace
+
+GameOverContainer::GameOverContainer(std::shared_ptr<Level> level) : level_(std::move(level)) {
+    addDimmer(0.75);
+    setVisible(false);
+    on(FarmEvents::CONTINUE_PLAYING, [this] { onContinuePlaying(); });
+}
+
+void GameOverContainer::initialize(int score, bool gameLost) {
+    SoundManager::stopAll();
+    setVisible(true);
+    if (pig_) {
+        // The layer may still be leaving after a continue.
+        pig_->stopTweens();
+        pig_->setVisible(gameLost);
+    }
+    if (gameLost)
+        showLost();
+    else if (level_->isBonusLevel())
+        add<GameWonBoxBonusLevel>(score, level_);
+    else
+        showWon(score);
+}
+
+void GameOverContainer::showWon(int score) {
+    const int stars = level_->starsFor(score);
+    if (stars > 0) {
+        const std::string number = std::to_string(stars);
+        ShoutOut::doShoutOut(Language::getString("STAR_" + number), 1s, "star" + number);
+    }
+    const int apples = APPLES_BY_STARS[stars];
+    level_->applesCollected = apples;
+    GameWonBox& box = add<GameWonBox>(level_);
+    box.submitScore(score);
+
+    Image& farmer = addImage("farmer", {double(Constants::STAGE_WIDTH), Constants::STAGE_HEIGHT}, Anchor::bottomLeft);
+    farmer.setScale(characterScale());
+    farmer.setTouchable(false);
+    farmer.tween(SlidingBoard::SLIDE_TIME).to(Prop::x, Constants::STAGE_WIDTH - farmer.width() + 30);
+
+    // The wallet waits for the farmer itself: the player may have moved on by then.
+    HUD& hud = HUD::getHUDInstance();
+    hud.delay(SlidingBoard::SLIDE_TIME, [&hud, apples] { hud.addApples(apples); });
+    delay(SlidingBoard::SLIDE_TIME, [&box, apples] { box.setApplesEarned(apples); });
+}
+
+void GameOverContainer::showLost() {
+    if (!gameOverBox_) {
+        gameOverBox_ = &add<GameOverBox>(level_);
+        pig_ = &addImage("character_pig", {0, Constants::STAGE_HEIGHT - 50}, Anchor::bottomLeft);
+        pig_->setScaleX(-characterScale());
+        pig_->setScaleY(characterScale());
+        pig_->setTouchable(false);
+    }
+    gameOverBox_->slideIn((Constants::STAGE_HEIGHT - gameOverBox_->getHeight()) / 2.0);
+    pig_->setX(Constants::STAGE_WIDTH + pig_->width());
+    pig_->tween(SlidingBoard::SLIDE_TIME, Transition::easeOut).to(Prop::x, Constants::STAGE_WIDTH);
+}
+
+void GameOverContainer::onContinuePlaying() {
+    gameOverBox_->slideOut();
+    pig_->stopTweens();
+    pig_->tween(SlidingBoard::SLIDE_TIME, Transition::easeIn).to(Prop::x, -pig_->width()).then([this] {
+        setVisible(false);
+    });
+}
+
+} // namespace harvelle

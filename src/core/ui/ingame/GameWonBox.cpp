@@ -1,0 +1,51 @@
+#include "core/ui/ingame/GameWonBox.h"
+
+#include "core/events/NavigationEvent.h"
+#include "core/pools/ImagePool.h"
+#include "core/ui/RotatingLight.h"
+#include "core/ui/ingame/Apple.h"
+#include "core/ui/ingame/CountUp.h"
+#include "core/util/Language.h"
+#include "core/util/SharedUtil.h"
+#include "core/util/SoundManager.h"
+
+#include <algorithm>
+
+namespace harvelle {
+
+GameWonBox::GameWonBox(std::shared_ptr<Level> level) : SlidingBoard("menue_field_01"), level_(std::move(level)) {
+    const double middle = board().center().x;
+    addLabel(Language::getString("GAME_WON_HEAD"), {100, 53, board().width - 200, 130}, Fonts::brown(50));
+    const Rect frame = addImage("menu_box_standard", {middle, 223}, Anchor::top).bounds();
+
+    const Point light = frame.center() - Point{200, 0};
+    add<RotatingLight>().setPosition(light);
+    const Point flightStart{80, level_->isBossLevel() ? 610.0 : 510.0};
+    countUp_ = &add<CountUp>(CountUp::Flight{ApplePool::getInstance(), 0.5, flightStart, light});
+    apple_ = &add<Apple>();
+    apple_->setPosition(light - Point{0, 4});
+    apple_->setScale(0.5);
+
+    counter_ = &addLabel("0", {light.x + 100, light.y - 40, 110, 80}, Fonts::brown(55, HAlign::right));
+    addLabel(Language::getString("MAGIC_strawberries"), {light.x + 226, light.y - 40, 254, 80},
+             Fonts::brown(55, HAlign::left));
+
+    auto& button = add<BLButton>(Language::getString("CONTINUE_BUTTON"));
+    button.place({middle, frame.bottom() + 115}, Anchor::center);
+    button.on(TRIGGERED, [this] { dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level_}); });
+
+    playMusic("win");
+    slideIn(0.75 * (Constants::STAGE_HEIGHT - getHeight()));
+}
+
+void GameWonBox::submitScore(int score) {
+    SharedUtil::saveLevelsDone(level_->levelId);
+    SharedUtil::setLevelScore(level_->levelId, score);
+}
+
+void GameWonBox::setApplesEarned(int apples) {
+    countUp_->start(apples, [this](int shown) { counter_->setText(std::to_string(shown)); });
+    apple_->tween(2.7s).after(0.7s).scaleTo(std::clamp(1.5 * apples / 250, 0.75, 1.5));
+}
+
+} // namespace harvelle

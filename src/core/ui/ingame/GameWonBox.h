@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/entities/Level.h"
+#include "core/ui/ingame/SlidingBoard.h"
+
+namespace harvelle {
+
+class CountUp;
+
+/// The box of a won level. It drops in by itself, shows the apples earned and leads to the post-game screen.
+class GameWonBox : public SlidingBoard {
+public:
+    explicit GameWonBox(std::shared_ptr<Level> level);
+
+    /// Stores the level as completed, and the score if it is the level's best.
+    void submitScore(int score);
+
+    /// Counts the reward up. It is only shown here, not paid.
+    void setApplesEarned(int apples);
+
+private:
+    std::shared_ptr<Level> level_;
+    CountUp* countUp_ = nullptr;
+    Node* apple_ = nullptr;
+    TextField* counter_ = nullptr;
+};
+
+} // namespace harvelle

@@ -1,0 +1,86 @@
+#include "core/ui/ingame/GameWonBoxBonusLevel.h"
+
+#include "Assets.h"
+#include "core/events/NavigationEvent.h"
+#include "core/pools/ImagePool.h"
+#include "core/screens/mapscreen/MapContainer.h"
+#include "core/ui/RotatingLight.h"
+#include "core/ui/ingame/BoosterInGame.h"
+#include "core/ui/ingame/CountUp.h"
+#include "core/util/Language.h"
+#include "core/util/SharedUtil.h"
+#include "core/util/SoundManager.h"
+
+namespace harvelle {
+namespace {
+
+constexpr std::string_view STAR_TEXTURES[] = {"level_star_red_big", "level_star_green_big",
+                                              "level_star_gold_big"};
+
+void bounce(Node& node, double from, double to) {
+    node.stopTweens();
+    node.setScale(from);
+    node.tween(0.5s, Transition::easeOutBounce).scaleTo(to);
+}
+
+} // namespace
+
+GameWonBoxBonusLevel::GameWonBoxBonusLevel(int coins, std::shared_ptr<const Level> level)
+    : RopeBox("menue_field_01", false, [this] { onOkay(); }, Language::getString("CONTINUE_BUTTON")),
+      level_(std::move(level)) {
+    const double middle = board().center().x;
+    for (int i = 0; i < std::ssize(stars_); ++i)
+        stars_[i] = &addImage("level_star_silver", {middle + 100 * (i - 1), 104}, Anchor::center);
+
+    const Point light{middle, 280};
+    addImage("menue_box_03", {middle, 170}, Anchor::top);
+    add<RotatingLight>().setPosition(light);
+    auto& countUp = add<CountUp>(CountUp::Flight{AppleCoinPool::getInstance(), 1, {0, 90}, light});
+    shownBooster_ = &addImage(BoosterInGame::picture(reward(1)), light, Anchor::center);
+    shownBooster_->setVisible(false);
+    counter_ = &addLabel("0", {middle - 150, 380, 300, 60}, Fonts::white(50));
+    addLabel(Language::getString("APPLE_COINS"), {middle - 320, 434, 640, 60}, Fonts::brown(44));
+
+    if (const int stars = starsBeaten(coins))
+        SharedUtil::incrementBooster(reward(stars), 1);
+    centerHorizontally();
+    animateIn((Constants::STAGE_HEIGHT - getHeight()) / 2.0);
+    timeout(1s, [this, &countUp, coins] { countUp.start(coins, [this](int shown) { showCount(shown); }); });
+}
+
+int GameWonBoxBonusLevel::starsBeaten(int coins) const {
+    return level_->starsFor(coins - 1);
+}
+
+BoosterType GameWonBoxBonusLevel::reward(int stars) const {
+    return MapContainer::getBonusLevelBooster(level_->levelId)[stars - 1];
+}
+
+void GameWonBoxBonusLevel::showCount(int coins) {
+    counter_->setText(std::to_string(coins));
+    while (starsShown_ < starsBeaten(coins))
+        showNextStar();
+}
+
+void GameWonBoxBonusLevel::showNextStar() {
+    Image& star = *stars_[starsShown_];
+    star.setTexture(Assets::getTexture(STAR_TEXTURES[starsShown_]));
+    bounce(star, 0.5, 1);
+    shownBooster_->setTexture(Assets::getTexture(BoosterInGame::picture(reward(++starsShown_))));
+    shownBooster_->setVisible(true);
+    bounce(*shownBooster_, 1, 1.5);
+    playSound("boing");
+}
+
+void GameWonBoxBonusLevel::onOkay() {
+    // From here on the box no longer counts as open.
+    animateOut(true);
+    dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_PREGAME});
+
+    // The map must be fit for use: a seal or a lack of lives leaves the player on it.
+    MapContainer& map = MapContainer::getInstance();
+    map.check();
+    map.triggerLevel(MapContainer::getChainedLevel(level_->levelId) + 1);
+}
+
+} // namespace harvelle

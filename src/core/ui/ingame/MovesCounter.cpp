@@ -1,0 +1,21 @@
+#include "core/ui/ingame/MovesCounter.h"
+
+#include "core/screens/game/goals/GoalPanel.h"
+#include "core/util/Language.h"
+
+#include <algorithm>
+
+namespace harvelle {
+
+MovesCounter::MovesCounter(int moves) : number_(addLabel("", {112, 0, 70, 48}, Fonts::pink(35))) {
+    setPosition(GoalPanel::FOOT.at(Anchor::topLeft));
+    addLabel(Language::getString("MOVES"), {6, 0, 104, 48}, Fonts::brown(25));
+    setCounter(moves);
+}
+
+void MovesCounter::setCounter(int moves) {
+    counter_ = std::max(0, moves);
+    number_.setText(std::to_string(counter_));
+}
+
+} // namespace harvelle

@@ -1,0 +1,38 @@
+#include "core/ui/ingame/ScorePanel.h"
+
+#include "Assets.h"
+#include "core/ui/ingame/ScoreBar.h"
+
+namespace harvelle {
+
+ScorePanel::ScorePanel(const std::array<int, 3>& starsScore) {
+    setTouchable(false);
+    addImage("score_box");
+
+    // The bar goes on for a tenth beyond the last star.
+    bar_ = &add<ScoreBar>("score_bar", starsScore.back() + starsScore.back() / 10);
+    bar_->setPosition({26, 82});
+    for (std::size_t i = 0; i < stars_.size(); ++i) {
+        const Point mark = bar_->pointOf(starsScore[i]);
+        addImage("marker_" + std::to_string(i), mark, Anchor::center);
+        stars_[i] = {starsScore[i], &addImage("star_ingame_gray", {mark.x, 56}, Anchor::center)};
+    }
+
+    text_ = &add<TextField>(Size{150, 36}, "0", Fonts::brown(28));
+    text_->alignPivot();
+    text_->setPosition({120, 128});
+}
+
+void ScorePanel::setScoreValue(int score) {
+    score_ = score;
+    for (std::size_t i = 0; i < stars_.size(); ++i) {
+        if (score >= stars_[i].threshold)
+            stars_[i].image->setTexture(Assets::getTexture("star_ingame_" + std::to_string(i + 1)));
+    }
+    bar_->setValue(score);
+    text_->setText(std::to_string(score));
+    if (!pulse_.active())
+        pulse_ = text_->tween(0.3s).scaleTo(1.3).yoyo(2).task();
+}
+
+} // namespace harvelle
