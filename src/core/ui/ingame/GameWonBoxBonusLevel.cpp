@@ -76,11 +76,7 @@ void GameWonBoxBonusLevel::onOkay() {
     // From here on the box no longer counts as open.
     animateOut(true);
     dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_PREGAME});
-
-    // The map must be fit for use: a seal or a lack of lives leaves the player on it.
-    MapContainer& map = MapContainer::getInstance();
-    map.check();
-    map.triggerLevel(MapContainer::getChainedLevel(level_->levelId) + 1);
+    MapContainer::getInstance().triggerLevel(MapContainer::getChainedLevel(level_->levelId) + 1);
 }
 
 } // namespace harvelle
