@@ -1,6 +1,6 @@
 #include "core/screens/Tutorial/LegendBoxes.h"
 
-#include "core/objects/Sparkling.h"
+#include "core/particles/Sparkling.h"
 #include "core/ui/ingame/BoosterInGame.h"
 #include "core/util/Language.h"
 
@@ -20,7 +20,9 @@ constexpr double RESULT_SIZE = 96;
 
 } // namespace
 
-LegendBox::LegendBox() : RopeBox("menue_field_01", true, [] {}, Language::getString("TUTORIAL_BUTTON")) {
+LegendBox::LegendBox()
+    : RopeBox(
+          "menue_field_01", true, [] {}, Language::getString("TUTORIAL_BUTTON")) {
     animateIn(0, true);
 }
 
@@ -31,8 +33,8 @@ TutorialBooster::TutorialBooster() {
         const Rect row = back.bounds();
         addImage(BoosterInGame::picture(type), {row.x + 56, row.center().y}, Anchor::center)
             .scaleToHeight(row.height - 6);
-        addLabel(Language::getString(descriptionKey), {row.x + 116, row.y + 8, row.width - 140, row.height - 16},
-                 Fonts::brown(28, HAlign::left));
+        addLabel(Language::getString(descriptionKey),
+                 {row.x + 116, row.y + 8, row.width - 140, row.height - 16}, Fonts::brown(28, HAlign::left));
     }
 }
 

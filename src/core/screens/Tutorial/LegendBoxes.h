@@ -2,7 +2,8 @@
 
 #include "core/ui/RopeBox.h"
 
-/// The two boards that explain pieces and boosters. They stay until they are closed, and play goes on around them.
+/// The two boards that explain pieces and boosters. They stay until they are closed, and play goes on around
+/// them.
 namespace harvelle {
 
 class LegendBox : public RopeBox {

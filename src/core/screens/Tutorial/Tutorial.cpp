@@ -14,7 +14,6 @@ namespace harvelle {
 namespace {
 
 constexpr Seconds FLY_TIME = 0.5s;
-constexpr Size HOLE{90, 90};
 constexpr double BUBBLE_Y = 20;
 
 /// The bubble hangs at the top of the stage, or below the holes when it would hide one there.
@@ -59,7 +58,7 @@ std::vector<Rect> Tutorial::dimAllBut(std::span<const FileCell> holes, const Nod
 
     std::vector<Rect> areas;
     for (const FileCell cell : holes) {
-        const Rect area = board.transform().apply(Rect::around(tileAt(cell).center(), HOLE));
+        const Rect area = board.transform().apply(tileAt(cell).bounds());
         const auto hole = std::make_shared<Quad>(area.size());
         hole->setPosition(area.at(Anchor::topLeft));
         hole->setBlendMode(BlendMode::erase);
@@ -73,7 +72,8 @@ void Tutorial::fillTextBox(const Lesson& lesson) {
     const Rect bubble = textBox_.addImage("blase").bounds();
     textBox_.addLabel(lesson.text, {56, 12, bubble.width - 86, bubble.height - 30}, Fonts::brown(44));
     if (lesson.closeButton)
-        textBox_.addButton("close_button", [this] { animateOUT(); }).place({bubble.right() + 15, 0}, Anchor::top);
+        textBox_.addButton("close_button", [this] { animateOUT(); })
+            .place({bubble.right() + 15, 0}, Anchor::top);
 }
 
 void Tutorial::draw(std::shared_ptr<Node> node) {

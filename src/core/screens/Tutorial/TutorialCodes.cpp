@@ -93,14 +93,16 @@ constexpr BoosterLesson BOOSTER_LESSONS[] = {
 std::shared_ptr<Tutorial> makeOverlay(int code, const Grid<Tile*>& tiles, const Node& board) {
     for (const BoardLesson& row : BOARD_LESSONS) {
         if (row.code == code) {
-            const Tutorial::Lesson lesson{Language::getString(row.textKey), row.closeButton, row.holes, row.usable};
+            const Tutorial::Lesson lesson{Language::getString(row.textKey), row.closeButton, row.holes,
+                                          row.usable};
             return std::make_shared<Tutorial>(tiles, board, lesson);
         }
     }
     for (const BoosterLesson& row : BOOSTER_LESSONS) {
         BoosterInGame* button = GameUI::getInstance().getBoosterView(row.booster);
         if (row.code == code && button)
-            return std::make_shared<TutorialUseBooster>(tiles, board, Language::getString(row.textKey), *button);
+            return std::make_shared<TutorialUseBooster>(tiles, board, Language::getString(row.textKey),
+                                                        *button);
     }
     if (code == Tutorial::BOSS)
         return std::make_shared<TutorialBoss>(tiles, board);

@@ -24,7 +24,8 @@ void BoosterInGame::updateAmount() {
     Image& back = badge_.addImage(stock > 0 ? "goals_number_long" : "booster_button_small");
     back.place({0.7 * back.width(), bg_.height() - 5}, Anchor::bottomLeft);
     if (stock > 0)
-        badge_.addLabel(std::to_string(stock), Rect::around(back.bounds().center(), {44, 32}), Fonts::brown(25));
+        badge_.addLabel(std::to_string(stock), Rect::around(back.bounds().center(), {44, 32}),
+                        Fonts::brown(25));
 }
 
 void BoosterInGame::setOff() {

@@ -2,9 +2,10 @@
 
 #include "core/events/FarmEvents.h"
 #include "core/events/NavigationEvent.h"
-#include "core/screens/game/goals/GoalTexts.h"
+#include "core/ui/GoalRow.h"
 #include "core/ui/HUD.h"
 #include "core/ui/shop/ArticleFactory.h"
+#include "core/util/Language.h"
 #include "core/util/SoundManager.h"
 #include "core/util/VerezTracker.h"
 
@@ -31,8 +32,7 @@ void GameOverBox::onFirstStaged() {
 void GameOverBox::addGoal() {
     const Rect frame = addImage("menu_box_standard", {board().center().x, 190}, Anchor::top).bounds();
     addLabel(Language::getString("YOUR_GOALS"), {frame.x, frame.y - 44, frame.width, 40}, Fonts::pink(30));
-    addImage(goalIcon(level_->goalType), {frame.x + 95, frame.center().y}, Anchor::center).setScale(1.15);
-    addLabel(goalDescription(*level_), {frame.x + 175, frame.y + 20, 400, 150}, Fonts::brown(44));
+    add<GoalRow>(*level_, 150).place(frame.center(), Anchor::center);
 }
 
 void GameOverBox::addOffer() {

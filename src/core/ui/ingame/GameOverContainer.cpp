@@ -56,7 +56,8 @@ void GameOverContainer::showWon(int score) {
     GameWonBox& box = add<GameWonBox>(level_);
     box.submitScore(score);
 
-    Image& farmer = addImage("farmer", {double(Constants::STAGE_WIDTH), Constants::STAGE_HEIGHT}, Anchor::bottomLeft);
+    Image& farmer =
+        addImage("farmer", {double(Constants::STAGE_WIDTH), Constants::STAGE_HEIGHT}, Anchor::bottomLeft);
     farmer.setScale(characterScale());
     farmer.setTouchable(false);
     farmer.tween(SlidingBoard::SLIDE_TIME).to(Prop::x, Constants::STAGE_WIDTH - farmer.width() + 30);

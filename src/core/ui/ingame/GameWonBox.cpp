@@ -13,7 +13,8 @@
 
 namespace harvelle {
 
-GameWonBox::GameWonBox(std::shared_ptr<Level> level) : SlidingBoard("menue_field_01"), level_(std::move(level)) {
+GameWonBox::GameWonBox(std::shared_ptr<Level> level)
+    : SlidingBoard("menue_field_01"), level_(std::move(level)) {
     const double middle = board().center().x;
     addLabel(Language::getString("GAME_WON_HEAD"), {100, 53, board().width - 200, 130}, Fonts::brown(50));
     const Rect frame = addImage("menu_box_standard", {middle, 223}, Anchor::top).bounds();

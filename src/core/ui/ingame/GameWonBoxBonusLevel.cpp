@@ -26,7 +26,8 @@ void bounce(Node& node, double from, double to) {
 } // namespace
 
 GameWonBoxBonusLevel::GameWonBoxBonusLevel(int coins, std::shared_ptr<const Level> level)
-    : RopeBox("menue_field_01", false, [this] { onOkay(); }, Language::getString("CONTINUE_BUTTON")),
+    : RopeBox(
+          "menue_field_01", false, [this] { onOkay(); }, Language::getString("CONTINUE_BUTTON")),
       level_(std::move(level)) {
     const double middle = board().center().x;
     for (int i = 0; i < std::ssize(stars_); ++i)

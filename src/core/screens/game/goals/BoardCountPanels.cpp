@@ -26,7 +26,7 @@ bool GoalPanelLicorice::counts(const Tile& tile) const {
 }
 
 bool GoalPanelSlime::counts(const Tile& tile) const {
-    return tile.type() == TILE_DIRTY || tile.type() == TILE_SEMI_DIRTY;
+    return tile.isDirty();
 }
 
 bool GoalPanelFlower::isCurrentGoal(const Item& item) const {

@@ -12,8 +12,6 @@
 namespace harvelle {
 namespace {
 
-constexpr int HATCHED = 2;
-
 template <class... Kinds>
 bool isOneOf(const Item& item) {
     return (dynamic_cast<const Kinds*>(&item) || ...);
@@ -47,7 +45,7 @@ void CountDownPanel::checkItemForGoal(const Item& item) {
 
 bool GoalPanelPraline::isCurrentGoal(const Item& item) const {
     const auto* egg = dynamic_cast<const Egg*>(&item);
-    return egg && egg->getStage() == HATCHED;
+    return egg && egg->getStage() == Egg::LAST_STAGE;
 }
 
 bool GoalPanelFruit::isCurrentGoal(const Item& item) const {

@@ -3,7 +3,6 @@
 #include "core/screens/game/goals/BoardCountPanels.h"
 #include "core/screens/game/goals/CollectPanels.h"
 #include "core/screens/game/goals/GoalPanelBoss.h"
-#include "core/screens/game/goals/GoalTexts.h"
 #include "core/util/Language.h"
 
 #include <algorithm>
@@ -41,7 +40,7 @@ GoalPanel::GoalPanel(Level::GoalType type) : type_(type), box_(addImage("goals_b
 }
 
 void GoalPanel::addIconAndNumber(int number) {
-    addImage(goalIcon(type_), {120, 160}, Anchor::center);
+    addImage("goalIcon_" + std::to_string(type_), {120, 160}, Anchor::center);
     number_ = &addLabel(std::to_string(number), {26, 222, box_.width - 52, 78}, Fonts::brown(50));
 }
 
