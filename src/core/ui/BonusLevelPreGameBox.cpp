@@ -47,7 +47,7 @@ void BonusLevelPreGameBox::start() {
     else if (!HUD::getHUDInstance().buy(price_))
         return;
 
-    InGame::getInstance().startBoosters = {};
+    InGame::getInstance().initBoosters.reset();
     dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_INGAME, level_});
 }
 

@@ -62,7 +62,7 @@ void BoosterPreGame::onClick() {
 
 void BoosterPreGame::select(bool selected) {
     selected_ = selected;
-    InGame::getInstance().startBoosters[type_] = selected;
+    InGame::getInstance().initBoosters[type_] = selected;
     selectionMark_->setVisible(selected);
     buyMark_->setVisible(SharedUtil::getBoosterPregameCount(type_) <= 0);
 }
