@@ -1,15 +1,17 @@
 #include "core/ui/GoalRow.h"
 
 #include "Fonts.h"
-#include "core/screens/game/goals/GoalTexts.h"
+#include "core/entities/Level.h"
+#include "core/util/Language.h"
 
 namespace harvelle {
 
 GoalRow::GoalRow(const Level& level, double textHeight) {
-    const Rect icon = addImage(goalIcon(level.goalType), {}, Anchor::left).bounds();
+    const std::string type = std::to_string(level.goalType);
+    const Rect icon = addImage("goalIcon_" + type, {}, Anchor::left).bounds();
     const TextField& text =
-        addLabel(goalDescription(level), {icon.right() + 20, -textHeight / 2, 400, textHeight},
-                 Fonts::brown(38, HAlign::left));
+        addLabel(Language::getString("GOAL_TYPE_DESC_" + type, level.goalAmount),
+                 {icon.right() + 20, -textHeight / 2, 400, textHeight}, Fonts::brown(38, HAlign::left));
     bounds_ = {0, icon.y, text.x() + text.textBounds().right(), icon.height};
 }
 
