@@ -44,7 +44,7 @@ private:
     PausedGameOverlay& pausedGameScreen_;
     GameUI& gameUI_;
     Attempt* attempt_ = nullptr;
-    Sprite* foreground_ = nullptr; ///< what the level shows above the interface
+    BrisklaneSprite* foreground_ = nullptr; ///< what the level shows above the interface
 };
 
 } // namespace harvelle

@@ -1,5 +1,18 @@
 #include "core/util/Util.h"
 
+#include "core/objects/Animal.h"
+#include "core/objects/AppleCoin.h"
+#include "core/objects/Cookie.h"
+#include "core/objects/Egg.h"
+#include "core/objects/Flower.h"
+#include "core/objects/Horseshoe.h"
+#include "core/objects/IceCube.h"
+#include "core/objects/LicoriceMonster.h"
+#include "core/objects/Rock.h"
+#include "core/objects/Tile.h"
+#include "core/objects/Vegetable.h"
+#include "core/objects/Wheel.h"
+#include "core/pools/VegetablePool.h"
 #include "core/ui/shop/BuyBoosterPopUp.h"
 #include "core/util/Language.h"
 #include "core/util/Log.h"
@@ -74,6 +87,62 @@ int Util::saturatedSum(int a, int b) {
 
 int Util::weekday() {
     return device().clock.localTime().weekday;
+}
+
+bool Util::isMoveableItem(const Item* item) {
+    return item && item->tile() && item->tile()->isFree() && item->isMovable();
+}
+
+bool Util::isMatchableItem(const Item* item) {
+    return item && item->tile() && !item->tile()->isVerezBars() && item->isMovable() && !item->isAnimal();
+}
+
+bool Util::isMutableItem(const Item* item) {
+    return item && item->tile() && item->isMutatable();
+}
+
+std::shared_ptr<Item> Util::getPresetItem(ItemType drawn, ItemType preset) {
+    const ItemType code =
+        preset == ITEM || (isVegetableKind(preset) && !isVegetableKind(drawn)) ? drawn : preset;
+    const auto within = [code](ItemType first, ItemType last) { return code >= first && code <= last; };
+    VegetablePool& vegetables = VegetablePool::getInstance();
+
+    if (isVegetableKind(code))
+        return vegetables.getVegetable(code);
+    if (within(ITEM_SPARKLING_BROCCOLI, ITEM_SPARKLING_WATER))
+        return vegetables.getVegetable(ItemType(code - ITEM_SPARKLING_BROCCOLI + ITEM_BROCCOLI), true);
+    if (within(ITEM_WHEEL_POTATO, ITEM_WHEEL_WATER))
+        return std::make_shared<Wheel>(ItemType(code - ITEM_WHEEL_POTATO + ITEM_POTATO));
+    if (within(ITEM_COW, ITEM_PIG))
+        return std::make_shared<Animal>(code);
+    if (within(ITEM_EGG, ITEM_EGG_3))
+        return std::make_shared<Egg>(code - ITEM_EGG);
+
+    switch (code) {
+    case ITEM_SPARKLING:
+        return vegetables.getVegetable(drawn, true);
+    case ITEM_WHEEL:
+        return std::make_shared<Wheel>(drawn);
+    case ITEM_WHEEL_BROCCOLI:
+        return std::make_shared<Wheel>(ITEM_BROCCOLI);
+    case ITEM_HORSESHOE:
+        return std::make_shared<Horseshoe>();
+    case ITEM_ICECUBE:
+        return std::make_shared<IceCube>();
+    case ITEM_FLOWER:
+        return std::make_shared<Flower>();
+    case ITEM_ROCK:
+        return std::make_shared<Rock>();
+    case ITEM_PLANT_WITHERED:
+        return std::make_shared<Cookie>();
+    case ITEM_LICORICE_MONSTER:
+        return std::make_shared<LicoriceMonster>();
+    case ITEM_APPLE_COIN:
+        return std::make_shared<AppleCoin>();
+    default:
+        Log::d(TAG, "strange type: {}", static_cast<int>(code));
+        return vegetables.getVegetable(ITEM_BROCCOLI);
+    }
 }
 
 std::shared_ptr<BuyBoosterPopUp> Util::generateBoosterBuyPopUp(BoosterType boosterType) {

@@ -7,6 +7,7 @@
 namespace harvelle {
 
 class BuyBoosterPopUp;
+class Item;
 
 /// Small operations that belong to no one screen.
 class Util {
@@ -28,6 +29,22 @@ public:
 
     /// The stored language if it is one of ours, else the device's, else English.
     static std::string getLanguage();
+
+    /// What a piece can do where it stands. All three are false without a piece, and for one that is leaving.
+    /// Ice keeps a piece from moving; a fence keeps it from matching too.
+    static bool isMoveableItem(const Item* item);
+    static bool isMatchableItem(const Item* item);
+    static bool isMutableItem(const Item* item);
+
+    /// The piece for a level file's code. `drawn` is one of the level's kinds, and a vegetable if the code is
+    /// that of a random wheel or sparkling piece. A drawn egg or coin takes the place of a preset vegetable.
+    static std::shared_ptr<Item> getPresetItem(ItemType drawn, ItemType preset);
+
+    template <class T>
+    static void shuffle(std::vector<T>& list) {
+        for (int i = static_cast<int>(list.size()); i > 0; --i)
+            std::swap(list[i - 1], list[random().below(i)]);
+    }
 
     /// The stock that a booster comes with when it is unlocked or taught.
     static constexpr int BOOSTER_START_AMOUNT = 2;

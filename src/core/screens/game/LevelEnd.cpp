@@ -1,0 +1,131 @@
+#include "core/screens/game/LevelEnd.h"
+
+#include "core/events/FarmEvents.h"
+#include "core/events/NavigationEvent.h"
+#include "core/objects/Vegetable.h"
+#include "core/particles/ShootingStar.h"
+#include "core/screens/game/Attempt.h"
+#include "core/ui/ingame/GameOverContainer.h"
+#include "core/ui/ingame/GameUI.h"
+#include "core/ui/ingame/ShoutOut.h"
+#include "core/util/Language.h"
+#include "core/util/SoundManager.h"
+
+#include <algorithm>
+
+namespace harvelle {
+
+namespace {
+
+constexpr Seconds RESULT_WAIT = 0.2s;
+
+} // namespace
+
+void LevelEnd::listen() {
+    attempt_.foreground().on(FarmEvents::CONTINUE_PLAYING, attempt_, [this] { onContinue(); });
+}
+
+void LevelEnd::endGameSpecial() {
+    GameUI& ui = GameUI::getInstance();
+    if (!ui.isNotMoreMovesOrTime())
+        ShoutOut::announce(Language::getString("BONUS_MODE"), 1s);
+    shootingstarsCount_ = ui.getCalculatedShootingStars();
+    attempt_.gameState = GAME_SPECIAL;
+    attempt_.setInnerState(STABLE);
+}
+
+void LevelEnd::stepBonus() {
+    if (shootingstarsCount_ > 0)
+        return crossSpecial();
+
+    ShoutOut::announce(Language::getString("LEVEL_SUCCESS"), 2s, Constants::YELLOW);
+    endGame(false, RESULT_WAIT);
+}
+
+void LevelEnd::levelLost() {
+    endGame(true, RESULT_WAIT);
+}
+
+void LevelEnd::loseWithoutMoves() {
+    attempt_.setInnerState(SILENT);
+    if (attempt_.licorice.isOnBoard())
+        attempt_.licorice.deadByLicorice([this] { endGame(true, 0s); });
+    else
+        endGame(true, 0s);
+}
+
+void LevelEnd::crossSpecial() {
+    const int count = std::min(shootingstarsCount_, STARS_PER_WAVE);
+    shootingstarsCount_ -= count;
+    GameUI::getInstance().setMovesCounter(shootingstarsCount_);
+    attempt_.removal.resetFlights();
+
+    const std::vector<const Tile*> targets = drawTargets(count);
+    if (targets.empty())
+        return;
+
+    attempt_.setInnerState(SHOOTING_STARS);
+    for (int i = 0; i < count; ++i) {
+        if (!shootingStars_[i])
+            shootingStars_[i] = &attempt_.add<ShootingStar>();
+        shootingStars_[i]->shoot(targets[i]->localToGlobal({}));
+    }
+    attempt_.delay(1.5s, [this, targets] {
+        for (const Tile* target : targets)
+            attempt_.removal.removeEntireRowAndColumn(*target);
+    });
+    attempt_.delay(2s, [this] {
+        if (attempt_.innerState() == SHOOTING_STARS)
+            attempt_.setInnerState(VERTICAL_DROP);
+    });
+}
+
+std::vector<const Tile*> LevelEnd::drawTargets(int count) const {
+    constexpr int MOST_DRAWS = 100;
+    std::vector<const Tile*> targets;
+    for (int draws = 0; draws < MOST_DRAWS; ++draws) {
+        const Tile& tile = board_.randomTile();
+        if (as<Vegetable>(tile.item()) && std::ranges::find(targets, &tile) == targets.end())
+            targets.push_back(&tile);
+        if (std::ssize(targets) == count)
+            return targets;
+    }
+    return {};
+}
+
+void LevelEnd::endGame(bool lost, Seconds untilResult) {
+    GameUI& ui = GameUI::getInstance();
+    gameLost_ = lost;
+    if (lost)
+        Constants::GOALS_LEFT = ui.goalAmountLeft();
+    ui.timePanelStop();
+    attempt_.gameState = GAME_OVER;
+    attempt_.delay(untilResult, [this] { gameOver(); });
+}
+
+void LevelEnd::gameOver() {
+    const std::shared_ptr<Level>& level = attempt_.level();
+    level->isLevelCleared = !gameLost_;
+    level->score = GameUI::getInstance().getScore();
+    if (attempt_.licorice.isDeadByLicorice())
+        return attempt_.dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level});
+
+    if (!gameOverContainer_)
+        gameOverContainer_ = &attempt_.foreground().add<GameOverContainer>(level);
+    gameOverContainer_->bringToFront();
+    gameOverContainer_->initialize(level->score, gameLost_);
+}
+
+void LevelEnd::onContinue() {
+    GameUI& ui = GameUI::getInstance();
+    playMusic("mainGame");
+    ui.boosterInitUI();
+    if (attempt_.level()->isTimed())
+        ui.moreTime();
+    else
+        ui.moreMoves();
+    attempt_.gameState = GAME_ON;
+    attempt_.setInnerState(CHECK_FOR_MOVES_TIME);
+}
+
+} // namespace harvelle

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/screens/game/Concern.h"
+
+#include <array>
+
+namespace harvelle {
+
+class GameOverContainer;
+class ShootingStar;
+
+/// The ways in which a level ends: the shooting stars and the win, the losses, and the continue after a loss.
+class LevelEnd : public Concern {
+public:
+    using Concern::Concern;
+
+    /// Starts to listen for the player's continue.
+    void listen();
+
+    /// The goal is met: the moves or seconds left become shooting stars.
+    void endGameSpecial();
+
+    /// On a still board during the bonus: shoots the next wave, or wins the level.
+    void stepBonus();
+
+    /// Moves or time have run out.
+    void levelLost();
+
+    /// Not even a shuffle gives a move.
+    void loseWithoutMoves();
+
+    /// The result, once the game state is GAME_OVER.
+    bool gameLost() const { return gameLost_; }
+
+private:
+    static constexpr int STARS_PER_WAVE = 3;
+
+    void crossSpecial();
+
+    /// Empty if there are too few vegetables to find that many.
+    std::vector<const Tile*> drawTargets(int count) const;
+    void endGame(bool lost, Seconds untilResult);
+    void gameOver();
+    void onContinue();
+
+    bool gameLost_ = false;
+    int shootingstarsCount_ = 0;
+    std::array<ShootingStar*, STARS_PER_WAVE> shootingStars_{};
+    GameOverContainer* gameOverContainer_ = nullptr;
+};
+
+} // namespace harvelle
