@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -27,6 +28,9 @@ public:
 
     /// The store of that name, made empty on first use. It lives as long as this object.
     virtual Store& open(const std::string& name) = 0;
+
+    /// Where a store that could not be read is kept now, for telling the player. As a rule there is none.
+    virtual std::optional<std::string> unreadableFile() const { return {}; }
 };
 
 } // namespace platform

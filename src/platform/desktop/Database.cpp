@@ -1,0 +1,72 @@
+#include "platform/desktop/Database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace platform::desktop {
+namespace {
+
+std::string toUri(const std::string& file) {
+    std::string uri = "file://";
+    for (const char c : std::filesystem::absolute(file).string())
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
+    return uri;
+}
+
+/// SQLite would make a write-ahead log where there is none, unless it is told that the file cannot change.
+std::string readOptions(const std::string& file) {
+    std::error_code error;
+    return std::filesystem::exists(file + "-wal", error) ? "?mode=ro&vfs=unix-none" : "?immutable=1";
+}
+
+} // namespace
+
+Database::Database(const std::string& file, Access access) : connection_(nullptr, sqlite3_close) {
+    const bool reading = access == Access::read;
+    const std::string uri = toUri(file) + (reading ? readOptions(file) : "");
+    const int flags = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
+    connection_.reset(connection);
+    check(status);
+
+    if (reading) {
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Keeps the log's index in memory rather than in a file.
+        execute("PRAGMA locking_mode = EXCLUSIVE");
+    } else {
+        execute("PRAGMA journal_mode = WAL");
+        execute("PRAGMA synchronous = FULL");
+    }
+}
+
+std::vector<Database::Row> Database::execute(const char* sql, const std::vector<std::string>& parameters) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const std::string& text : parameters)
+        check(sqlite3_bind_text64(statement, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "");
+        }
+    }
+    check(status);
+    return rows;
+}
+
+void Database::check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+}
+
+} // namespace platform::desktop

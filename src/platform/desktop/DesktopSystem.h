@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/System.h"
+#include "platform/desktop/Sdl.h"
+
+namespace platform::desktop {
+
+class DesktopSystem : public System {
+public:
+    explicit DesktopSystem(LogSink& log);
+
+    void openAddress(const std::string& address) override;
+    void keepAwake() override;
+    void exit() override;
+    std::optional<Acceleration> acceleration() override;
+
+private:
+    LogSink& log_;
+    Subsystem sensors_{SDL_INIT_SENSOR};
+    SdlPointer<SDL_Sensor, SDL_SensorClose> accelerometer_;
+};
+
+/// Whether this is a web or app-store address, and so can name no local file, program or option.
+bool isSafeAddress(std::string_view address);
+
+/// The user's first language, such as "de".
+std::string systemLanguage();
+
+} // namespace platform::desktop

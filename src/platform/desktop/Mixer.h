@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/Files.h"
+#include "platform/System.h"
+#include "platform/desktop/Sdl.h"
+
+#include <array>
+
+namespace platform::desktop {
+
+/// Sound through SDL_mixer. Without a sound device it plays to nobody, so sounds still take their time.
+class Mixer : public Audio {
+public:
+    Mixer(const Files& files, LogSink& log);
+    ~Mixer() override;
+
+    std::shared_ptr<Sound> load(const std::string& path) override;
+    std::optional<Channel> play(const std::shared_ptr<Sound>& sound, int repetitions, Mix mix) override;
+    void setMix(Channel channel, Mix mix) override;
+    bool isPlaying(Channel channel) const override;
+    void stop(Channel channel) override;
+    void stopAll() override;
+
+private:
+    static constexpr int VOICES = 32;
+
+    /// What one of the mixer's channels plays, or played last.
+    struct Voice {
+        Channel channel{};
+        std::shared_ptr<Sound> sound;
+    };
+
+    bool openDevice();
+    std::optional<int> voiceOf(Channel channel) const;
+
+    const Files& files_;
+    std::optional<Subsystem> subsystem_;
+    std::array<Voice, VOICES> voices_;
+    std::uint64_t channelsUsed_ = 0;
+};
+
+} // namespace platform::desktop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace platform::desktop {
+
+/// `what` with SDL's reason for its last failure.
+inline std::runtime_error sdlError(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Owns an object that SDL made, and frees it with `Free`.
+template <class T, auto Free>
+using SdlPointer = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+/// Keeps one of SDL's subsystems running, if it can be started.
+class Subsystem {
+public:
+    explicit Subsystem(Uint32 flag) : flag_(SDL_InitSubSystem(flag) == 0 ? flag : 0) {}
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+    ~Subsystem() { SDL_QuitSubSystem(flag_); }
+
+    bool running() const { return flag_ != 0; }
+
+private:
+    Uint32 flag_;
+};
+
+} // namespace platform::desktop

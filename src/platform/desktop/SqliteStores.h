@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Store.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace platform::desktop {
+
+/// One SQLite file a store, "NAME.db", with the values as JSON. Opening never fails: a file that cannot be read
+/// is set aside as "NAME.unreadable-N.db", or left untouched if it cannot be moved, and the store starts empty.
+class SqliteStores : public Stores {
+public:
+    /// Gets one line for each thing that goes wrong.
+    using Report = std::function<void(const std::string&)>;
+
+    SqliteStores(std::filesystem::path folder, Report report);
+
+    Store& open(const std::string& name) override;
+    std::optional<std::string> unreadableFile() const override { return unreadableFile_; }
+
+private:
+    std::unique_ptr<Store> load(const std::string& name);
+
+    std::filesystem::path folder_;
+    Report report_;
+    std::map<std::string, std::unique_ptr<Store>> stores_;
+    std::optional<std::string> unreadableFile_;
+};
+
+} // namespace platform::desktop
