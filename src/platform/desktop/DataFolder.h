@@ -4,8 +4,8 @@
 
 namespace platform::desktop {
 
-/// The folder of the stores and the log, held by one process at a time. The lock ends with the process, however
-/// that ends, and works in a read-only folder too.
+/// The folder of the stores and the log, held by one process at a time. The lock ends with the process,
+/// however that ends, and works in a read-only folder too.
 class DataFolder {
 public:
     /// Makes the folder if need be. Throws if that fails or another process holds it.

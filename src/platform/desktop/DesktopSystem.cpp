@@ -36,7 +36,9 @@ std::optional<Acceleration> DesktopSystem::acceleration() {
 
 bool isSafeAddress(std::string_view address) {
     constexpr std::array<std::string_view, 4> SCHEMES{"https://", "http://", "market://", "itms-apps://"};
-    const auto begins = [&](std::string_view scheme) { return address.starts_with(scheme) && address != scheme; };
+    const auto begins = [&](std::string_view scheme) {
+        return address.starts_with(scheme) && address != scheme;
+    };
     const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == 0x7F; };
     return std::ranges::any_of(SCHEMES, begins) && std::ranges::none_of(address, isBlankOrControl);
 }

@@ -39,7 +39,8 @@ std::optional<Options> Options::parse(int argc, const char* const* argv, const s
     app.set_version_flag("--version", "Harvelle " + version, "Print the version and exit");
     app.add_option("--size", size, "The window's size (default: 1280x800)")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    app.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: ~/.local/share/harvelle)")
+    app.add_option("--data-dir", options.dataFolder,
+                   "Where progress is kept (default: ~/.local/share/harvelle)")
         ->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "Deployment settings, as JSON")->type_name("FILE");
     app.add_flag("--verbose", options.verbose, "Log to standard error instead of the data folder");

@@ -68,7 +68,8 @@ void SettingsFile::load(const std::filesystem::path& file) {
     try {
         apply(*text);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("the settings file {} is broken: {}", file.string(), error.what()));
+        throw std::runtime_error(
+            fmt::format("the settings file {} is broken: {}", file.string(), error.what()));
     }
 }
 

@@ -12,8 +12,8 @@ struct SettingsFile {
     Settings settings;
     DeviceInfo device;
 
-    /// Lays JSON text, which may hold comments, over the values so far. Throws std::runtime_error with one line
-    /// on broken text, an unknown key or a value of the wrong type.
+    /// Lays JSON text, which may hold comments, over the values so far. Throws std::runtime_error with one
+    /// line on broken text, an unknown key or a value of the wrong type.
     void apply(std::string_view text);
 
     /// The same for a file, whose name is then part of the error.

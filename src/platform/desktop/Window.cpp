@@ -119,9 +119,10 @@ void Window::recreateContext() {
     if (!context_)
         throw sdlError("cannot start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
-    resetStatus_ = SDL_GL_ExtensionSupported("GL_EXT_robustness")
-                       ? reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress("glGetGraphicsResetStatusEXT"))
-                       : nullptr;
+    resetStatus_ =
+        SDL_GL_ExtensionSupported("GL_EXT_robustness")
+            ? reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress("glGetGraphicsResetStatusEXT"))
+            : nullptr;
 }
 
 } // namespace platform::desktop

@@ -25,7 +25,8 @@ public:
     /// Throws when there is no display or no context to be had. An offscreen window needs no display.
     Window(const std::string& title, ScreenSize size, Mode mode);
 
-    /// The pixels that the window had when it opened. For the game this stays the size of the device's screen.
+    /// The pixels that the window had when it opened. For the game this stays the size of the device's
+    /// screen.
     ScreenSize screen() const { return screen_; }
 
     /// The pixels that it has now.

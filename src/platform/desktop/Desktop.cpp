@@ -1,0 +1,104 @@
+#include "platform/desktop/Desktop.h"
+
+#include "platform/desktop/DataFolder.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/FileLog.h"
+#include "platform/desktop/FolderFiles.h"
+#include "platform/desktop/MainLoop.h"
+#include "platform/desktop/Mixer.h"
+#include "platform/desktop/SdlImages.h"
+#include "platform/desktop/SettingsFile.h"
+#include "platform/desktop/SqliteStores.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/SystemTypefaces.h"
+#include "platform/desktop/ThreadWorkers.h"
+
+#include <csignal>
+#include <iostream>
+#include <random>
+#include <utility>
+
+namespace platform::desktop {
+namespace {
+
+SettingsFile configure(const Program& program, const Options& options) {
+    SettingsFile file{.device = {.manufacturer = SDL_GetPlatform(),
+                                 .language = systemLanguage(),
+                                 .appVersion = program.version}};
+    if (options.settingsFile)
+        file.load(*options.settingsFile);
+    return file;
+}
+
+std::unique_ptr<LogSink> openLog(const Options& options, const DataFolder& folder) {
+    if (options.verbose)
+        return std::make_unique<ConsoleLog>();
+    return std::make_unique<FileLog>(folder.path() / "harvelle.log");
+}
+
+/// Trouble with a store goes to the terminal too, where a full disk cannot swallow it; there, once is enough.
+SqliteStores::Report storeReport(LogSink& log, const Options& options) {
+    return [&log, &options, last = std::string()](const std::string& line) mutable {
+        log.write(line);
+        if (!options.verbose && std::exchange(last, line) != line)
+            std::cerr << "harvelle: " << line << '\n';
+    };
+}
+
+Random seededRandom() {
+    std::random_device entropy;
+    return Random(std::uniform_int_distribution<std::uint64_t>()(entropy));
+}
+
+} // namespace
+
+void run(const Program& program, const Options& options) {
+    MainLoop::catchSignals();
+    // A limit on the size of files then fails a write, as a full disk does, instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    auto [settings, info] = configure(program, options);
+    FolderFiles files(findResources());
+    const DataFolder folder(options.dataFolder ? *options.dataFolder : DataFolder::defaultPath());
+    const std::unique_ptr<LogSink> log = openLog(options, folder);
+    SqliteStores stores(folder.path(), storeReport(*log, options));
+
+    Window window(program.title, options.size,
+                  options.fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
+    info.screenWidth = window.screen().width;
+    info.screenHeight = window.screen().height;
+    GlRenderer renderer;
+    SdlImages images;
+    if (const std::optional<Bitmap> icon = images.decode(files.read(program.icon).value_or("")))
+        window.setIcon(*icon);
+
+    SystemTypefaces typefaces;
+    SystemClock clock;
+    Mixer mixer(files, *log);
+    DesktopSystem system(*log);
+    ThreadWorkers workers;
+    Device device{.info = info,
+                  .settings = settings,
+                  .random = seededRandom(),
+                  .decoration = seededRandom(),
+                  .clock = clock,
+                  .files = files,
+                  .stores = stores,
+                  .workers = workers,
+                  .audio = mixer,
+                  .renderer = renderer,
+                  .images = images,
+                  .typefaces = typefaces,
+                  .system = system,
+                  .log = *log};
+    try {
+        const std::unique_ptr<Application> application = program.start(device);
+        MainLoop(window, renderer, *application).run();
+    } catch (const std::exception& error) {
+        if (!options.verbose)
+            log->write(error.what());
+        throw;
+    }
+}
+
+} // namespace platform::desktop

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "display/Node.h"
+
+#include <vector>
+
+namespace playtest {
+
+/// A picture or text that is drawn on screen, though something else may cover it.
+struct Sight {
+    std::string words; ///< the texture's name, or the text
+    bool isText = false;
+    display::Rect bounds;          ///< the part that is on screen, in stage units
+    display::Node* node = nullptr; ///< good until the next step
+};
+
+/// All that the two stages show, the lowest first.
+std::vector<Sight> lookAtScreen();
+
+/// From stage units to the device's pixels.
+display::Matrix stageToScreen();
+
+} // namespace playtest

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace playtest {
+
+/// What the step `state` prints.
+nlohmann::json stateOf(Driver& game);
+
+} // namespace playtest

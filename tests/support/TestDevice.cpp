@@ -1,0 +1,68 @@
+#include "support/TestDevice.h"
+
+#include "platform/desktop/FolderFiles.h"
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/SdlImages.h"
+#include "platform/desktop/SystemTypefaces.h"
+#include "platform/desktop/Window.h"
+#include "support/Undrawn.h"
+
+namespace support {
+
+using platform::desktop::Window;
+
+struct TestDevice::Graphics {
+    explicit Graphics(const DeviceOptions& options) {
+        if (options.drawn) {
+            window.emplace("Test", options.screen, Window::Mode::offscreen);
+            renderer = std::make_unique<platform::GlRenderer>();
+            images = std::make_unique<platform::SdlImages>();
+            typefaces = std::make_unique<platform::SystemTypefaces>();
+        }
+    }
+
+    std::optional<Window> window;
+    std::unique_ptr<platform::Renderer> renderer = std::make_unique<platform::NullRenderer>();
+    std::unique_ptr<platform::Images> images = std::make_unique<platform::UndecodedImages>();
+    std::unique_ptr<platform::Typefaces> typefaces = std::make_unique<platform::BlankTypefaces>();
+};
+
+TestDevice::TestDevice(const DeviceOptions& options)
+    : clock(options.date),
+      graphics_(std::make_unique<Graphics>(options)), device_{.info = {.screenWidth = options.screen.width,
+                                                                       .screenHeight = options.screen.height,
+                                                                       .manufacturer = options.manufacturer,
+                                                                       .language = options.language,
+                                                                       .appVersion = "1.0.0"},
+                                                              .settings = options.settings,
+                                                              .random = platform::Random(options.seed),
+                                                              .decoration = platform::Random(~options.seed),
+                                                              .clock = clock,
+                                                              .files = files,
+                                                              .stores = stores,
+                                                              .workers = workers,
+                                                              .audio = audio,
+                                                              .renderer = *graphics_->renderer,
+                                                              .images = *graphics_->images,
+                                                              .typefaces = *graphics_->typefaces,
+                                                              .system = system,
+                                                              .log = log} {
+    files.mediaFolders.push_back(platform::desktop::findResources() / "media");
+}
+
+TestDevice::~TestDevice() = default;
+
+platform::GlRenderer& TestDevice::glRenderer() {
+    if (!graphics_->window)
+        throw std::logic_error("pictures need a device with the option `drawn`");
+    return static_cast<platform::GlRenderer&>(*graphics_->renderer);
+}
+
+void TestDevice::loseContext() {
+    if (graphics_->window) {
+        graphics_->window->recreateContext();
+        glRenderer().contextRecreated();
+    }
+}
+
+} // namespace support

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/desktop/Options.h"
+#include "support/Fakes.h"
+
+namespace platform {
+class GlRenderer;
+}
+
+namespace support {
+
+struct DeviceOptions {
+    std::uint64_t seed = 1;
+    platform::desktop::ScreenSize screen;
+    std::string date = "2026-03-05T12:00";
+    std::string language = "en";
+    std::string manufacturer = "Test"; ///< "iOS" or "Android" for those systems' behaviour
+    platform::Settings settings;
+
+    /// Decodes the pictures and draws them off screen with the real renderer. That takes longer to start.
+    bool drawn = false;
+};
+
+/// A device on which nothing happens by itself, with all its parts open to the test.
+class TestDevice {
+public:
+    explicit TestDevice(const DeviceOptions& options = {});
+    ~TestDevice();
+
+    SteppedClock clock;
+    OverlayFiles files;
+    MemoryStores stores;
+    InlineWorkers workers;
+    SilentAudio audio{clock};
+    RecordingSystem system;
+    RecordingLog log;
+
+    platform::Device& device() { return device_; }
+
+    /// Throws unless the device is drawn.
+    platform::GlRenderer& glRenderer();
+
+    /// Puts a new, empty graphics context in the old one's place. The application is still to be told.
+    void loseContext();
+
+private:
+    struct Graphics;
+
+    std::unique_ptr<Graphics> graphics_;
+    platform::Device device_;
+};
+
+} // namespace support
