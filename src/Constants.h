@@ -102,7 +102,7 @@ struct Constants {
     static constexpr int NUM_PREGAME_BOOSTERS = 4;
     static constexpr int MAX_LEVEL_ID = 120;
     static constexpr int STAGE_HEIGHT = 800;
-    static constexpr int MIN_STAGE_WIDTH = 1000; ///< a screen narrower than 5:4 gets bars above and below
+    static constexpr int MIN_STAGE_WIDTH = 1066; ///< a screen narrower than 4:3 gets bars above and below
     static constexpr double BOOSTER_SCALE_FACTOR = 0.5;
     static constexpr std::uint32_t YELLOW = 0x8C4821; ///< the colour of headings
     static constexpr std::chrono::seconds SECONDS_TO_HINT{4};

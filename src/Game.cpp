@@ -49,7 +49,7 @@ Game::Game(std::shared_ptr<HUD> hud) : hud_(std::move(hud)) {
 Game::~Game() = default;
 
 void Game::play(std::shared_ptr<Level> level) {
-    changeScreen({SCREEN_INGAME, std::move(level)});
+    dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_INGAME, std::move(level)});
 }
 
 int Game::hudIndex() const {

@@ -12,7 +12,7 @@ namespace harvelle {
 class HUD;
 
 /// One run of the game on a device. It owns every screen and service; they all end with it.
-class Harvelle final : public platform::Application, private Owner {
+class Harvelle final : public platform::Application {
 public:
     explicit Harvelle(platform::Device& device);
     ~Harvelle() override;

@@ -3,6 +3,7 @@
 #include "Assets.h"
 #include "Splash.h"
 #include "core/util/Language.h"
+#include "core/util/Log.h"
 #include "core/util/Util.h"
 
 namespace harvelle {
@@ -40,6 +41,7 @@ void LoadingScreen::slideIn() {
 }
 
 void LoadingScreen::startLoading() {
+    Log::d("LoadingScreen", "Loading 2x Images");
     Assets::assetsManager().load({"media/textures/2x", "media/audio/music", "media/audio/sounds",
                                   "media/audio/shoutout", "media/particles", "media/fonts"},
                                  [this](double ratio) { showProgress(ratio); });

@@ -140,6 +140,8 @@ std::vector<ItemType> readAvailable(pugi::xml_node available) {
     }
     if (kinds.empty())
         refuse("no kind of piece is available");
+    if (std::ranges::count(kinds, kinds.front()) == std::ssize(kinds))
+        refuse("with one kind of piece the board would never stop matching");
     return kinds;
 }
 
@@ -174,7 +176,10 @@ std::shared_ptr<Level> LevelController::getLevel(int id, bool isBonusLevel) {
     if (!xml)
         return nullptr;
     try {
-        return std::make_shared<Level>(parse(id, *xml));
+        auto level = std::make_shared<Level>(parse(id, *xml));
+        if (level->isBonusLevel() && !isBonusLevel)
+            refuse("only a bonus level can have the coin goal");
+        return level;
     } catch (const std::runtime_error& error) {
         Log::d(TAG, "{} cannot be played: {}", path, error.what());
         return nullptr;
