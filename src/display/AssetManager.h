@@ -8,10 +8,14 @@
 #include <map>
 #include <vector>
 
+namespace platform {
+struct Device;
+}
+
 namespace display {
 
-/// Loads whole folders of atlases, pictures, sounds, particle descriptions and bitmap fonts, and keeps each under
-/// its name. It restores its textures after a lost context. A file that is broken throws, with its name.
+/// Loads whole folders of atlases, pictures, sounds, particle descriptions and bitmap fonts, and keeps each
+/// under its name. Its textures come back after a lost context. A file that is broken throws, with its name.
 class AssetManager : public Owner {
 public:
     /// Loads a folder before returning: for the little that the first screen needs.
@@ -27,10 +31,29 @@ public:
 
     /// Every texture whose name begins so, in name order.
     std::vector<Texture> getTextures(std::string_view prefix) const;
-    const std::map<std::string, std::shared_ptr<platform::Sound>>& sounds() const;
+    const std::map<std::string, std::shared_ptr<platform::Sound>>& sounds() const { return sounds_; }
 
     /// The native size of a loaded bitmap font. Text fields find a font by its name as soon as it is loaded.
     std::optional<double> fontSize(std::string_view name) const;
+
+private:
+    /// Takes in what was read from a file. The reading is safe on any thread; this is for the game's.
+    using Intake = std::function<void(AssetManager&)>;
+    using Reading = std::function<Intake()>;
+
+    static std::vector<Reading> readingsOf(const std::string& folder, bool urgent);
+    static Intake readAtlas(platform::Device& device, const std::string& path, bool urgent);
+    static Intake readPicture(platform::Device& device, const std::string& path, bool urgent);
+    static Intake readFont(platform::Device& device, const std::string& path, bool urgent);
+    static Intake readParticles(platform::Device& device, const std::string& path);
+    static Intake readSound(platform::Device& device, const std::string& path);
+
+    std::map<std::string, Texture, std::less<>> textures_;
+    std::map<std::string, ParticleConfig, std::less<>> particles_;
+    std::map<std::string, std::shared_ptr<platform::Sound>> sounds_;
+
+    /// Work on other threads watches this, to learn whether the manager is still there.
+    std::shared_ptr<AssetManager*> self_ = std::make_shared<AssetManager*>(this);
 };
 
 } // namespace display

@@ -53,6 +53,11 @@ struct Rect {
     constexpr Point center() const { return at(Anchor::center); }
     constexpr bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
 
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
+    constexpr bool overlaps(const Rect& other) const {
+        return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+    }
+
     Rect united(const Rect& other) const;
 
     /// Has no area when the two do not overlap.
@@ -72,6 +77,8 @@ struct Matrix {
 
     /// The map that applies this one and then `outer`.
     Matrix then(const Matrix& outer) const;
+
+    /// Of a map that flattens the plane, it gives points that no rectangle contains.
     Matrix inverted() const;
 };
 

@@ -26,10 +26,24 @@ public:
     /// Stops on the first frame.
     void stop();
 
-    bool isPlaying() const;
-    int numFrames() const;
-    int currentFrame() const;
-    const Texture& frame(int index) const;
+    bool isPlaying() const { return playback_.active(); }
+    int numFrames() const { return static_cast<int>(frames_.size()); }
+    int currentFrame() const { return currentFrame_; }
+    const Texture& frame(int index) const { return frames_.at(index); }
+
+private:
+    void play(std::optional<int> framesToGo);
+    void run();
+    void advance(Seconds elapsed);
+    void showFrame(int index);
+
+    std::vector<Texture> frames_;
+    Seconds frameTime_;
+    Juggler* juggler_ = nullptr;
+    Task playback_;
+    int currentFrame_ = 0;
+    Seconds shownFor_{};
+    std::optional<int> framesToGo_; ///< nothing while it loops
 };
 
 } // namespace display

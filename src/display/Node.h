@@ -9,8 +9,10 @@
 
 namespace display {
 
+class Painter;
 class Sprite;
 class Stage;
+struct Look;
 
 enum class BlendMode { normal, none, add, erase };
 enum class Filter { none, gray };
@@ -18,49 +20,52 @@ enum class Filter { none, gray };
 /// Anything in the display tree. Nodes are always held by `shared_ptr`, as a rule by their parent alone.
 class Node : public Owner, public std::enable_shared_from_this<Node> {
 public:
-    double x() const;
-    double y() const;
-    Point position() const;
-    void setX(double x);
-    void setY(double y);
-    void setPosition(Point position);
+    Node() = default;
+    ~Node() override;
+
+    double x() const { return position_.x; }
+    double y() const { return position_.y; }
+    Point position() const { return position_; }
+    void setX(double x) { position_.x = x; }
+    void setY(double y) { position_.y = y; }
+    void setPosition(Point position) { position_ = position; }
 
     /// The point of the node's own space that lies on its position, and about which it turns and scales.
-    Point pivot() const;
-    void setPivot(Point pivot);
+    Point pivot() const { return pivot_; }
+    void setPivot(Point pivot) { pivot_ = pivot; }
     void alignPivot(Anchor anchor = Anchor::center);
 
     /// Moves the node so that this anchor of its bounds lies on `point`. The pivot stays as it is.
     void place(Point point, Anchor anchor);
 
     /// A negative scale mirrors.
-    double scaleX() const;
-    double scaleY() const;
-    void setScaleX(double scale);
-    void setScaleY(double scale);
-    void setScale(double scale);
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double scale) { scaleX_ = scale; }
+    void setScaleY(double scale) { scaleY_ = scale; }
+    void setScale(double scale) { scaleX_ = scaleY_ = scale; }
 
     /// Radians, clockwise, kept in [-pi, pi].
-    double rotation() const;
+    double rotation() const { return rotation_; }
     void setRotation(double rotation);
 
     /// Kept in [0, 1]. A transparent node still takes touches; an invisible one does not.
-    double alpha() const;
+    double alpha() const { return alpha_; }
     void setAlpha(double alpha);
-    bool visible() const;
-    void setVisible(bool visible);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
 
     /// Touches pass through a node that is not touchable, and through all its children.
-    bool touchable() const;
-    void setTouchable(bool touchable);
+    bool touchable() const { return touchable_; }
+    void setTouchable(bool touchable) { touchable_ = touchable; }
 
     /// Both hold for the node's children too.
-    void setBlendMode(BlendMode mode);
-    void setFilter(Filter filter);
-    Filter filter() const;
+    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
+    void setFilter(Filter filter) { filter_ = filter; }
+    Filter filter() const { return filter_; }
 
-    const std::string& name() const;
-    void setName(std::string name);
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     /// The extent in the node's own space. A container's covers its children, hidden ones too; a class that
     /// wants to be laid out as something else overrides this. Drawing and touching do not depend on it.
@@ -86,7 +91,7 @@ public:
     /// The topmost visible, touchable leaf under a point of the node's own space.
     virtual Node* hitTest(Point point);
 
-    Sprite* parent() const;
+    Sprite* parent() const { return parent_; }
 
     /// Null while the node is not under a stage.
     Stage* stage() const;
@@ -105,10 +110,10 @@ public:
     Tween& tween(Seconds duration, Easing easing = Transition::linear);
 
     /// Ends every tween that moves this node, whoever began it, without their callbacks.
-    void stopTweens();
+    void stopTweens() { movers_.endAll(); }
 
-    /// Listens for an event that this node or one of its children sends, until `owner` ends. The handler takes
-    /// the event's parameters or nothing. Listeners run in the order of registration.
+    /// Listens for an event that this node or one of its children sends, until `owner` ends. The handler
+    /// takes the event's parameters or nothing. Listeners run in the order of registration.
     template <class Params, class Handler>
     Task on(EventType<Params> type, Owner& owner, Handler handler) {
         return listen(type.name, owner, [handler = std::move(handler)]([[maybe_unused]] void* params) {
@@ -135,13 +140,46 @@ public:
     }
 
 protected:
-    /// Called once, when the node first comes under a stage: a parent before its children. Content is built in
-    /// constructors; this is for what must wait until the node shows or its events can rise.
+    /// Called once, when the node first comes under a stage: a parent before its children. Content is built
+    /// in constructors; this is for what must wait until the node shows or its events can rise.
     virtual void onFirstStaged() {}
 
+    /// Called on a touch's target and its ancestors when the touch will never end.
+    virtual void onTouchDropped() {}
+
+    /// Draws the node; `look` already holds its own transform, alpha, blend mode and filter.
+    virtual void paintOn(Painter& /*painter*/, const Look& /*look*/) {}
+
 private:
+    friend class Painter;
+    friend class Runtime;
+    friend class Sprite;
+    friend class Tween;
+    struct Listener;
+
+    virtual Stage* asStage() { return nullptr; }
+    virtual void enterStage();
+    virtual void endWork();
+    Matrix globalTransform() const;
+    void dropEndedListeners();
     Task listen(std::string_view type, Owner& owner, std::function<void(void*)> handler);
     void bubble(std::string_view type, void* params, const Stoppable* stoppable);
+
+    Point position_;
+    Point pivot_;
+    double scaleX_ = 1;
+    double scaleY_ = 1;
+    double rotation_ = 0;
+    double alpha_ = 1;
+    bool visible_ = true;
+    bool touchable_ = true;
+    bool wasStaged_ = false;
+    BlendMode blendMode_ = BlendMode::normal;
+    Filter filter_ = Filter::none;
+    Sprite* parent_ = nullptr;
+    std::string name_;
+    std::vector<std::shared_ptr<Listener>> listeners_;
+    WorkList movers_; ///< the tweens whose target this is
 };
 
 /// Another owning pointer to a node, to keep it or, as a `weak_ptr`, to watch it.

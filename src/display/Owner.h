@@ -11,19 +11,25 @@ class Tween;
 /// A handle on a tween, call, timer or listener. Dropping it changes nothing: the work ends with its owner.
 class Task {
 public:
+    Task() = default;
+    explicit Task(std::weak_ptr<Work> work) : work_(std::move(work)) {}
+
     /// Harmless on an empty handle, on finished work, and from inside the work itself.
     void cancel();
     bool active() const;
+
+private:
+    std::weak_ptr<Work> work_;
 };
 
-/// Something that begins work which must not outlive it. Every node is an owner; so may a level be, or a service.
-/// No callback runs once its owner has gone, so callbacks capture their owner's `this` freely.
+/// Something that begins work which must not outlive it. Every node is an owner; so may a level be, or a
+/// service. No callback runs once its owner has gone, so callbacks capture their owner's `this` freely.
 class Owner {
 public:
-    Owner();
+    Owner() = default;
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
-    virtual ~Owner();
+    virtual ~Owner() = default;
 
     /// Moves another node. The tween ends early, without its callbacks, when that node or this owner goes.
     Tween& tween(Node& target, Seconds duration, Easing easing = Transition::linear);
@@ -42,8 +48,19 @@ public:
     /// Runs in every frame, on the stage or off it, in the order of registration.
     Task everyFrame(Callback callback);
 
+    /// Runs with every advance of a clock, and is told by how much.
+    Task everyAdvance(Juggler& juggler, std::function<void(Seconds)> callback);
+
     /// Ends all that this owner began, its listeners too. It may begin new work afterwards.
-    void cancelAll();
+    void cancelAll() { begun_.endAll(); }
+
+private:
+    friend class Node;
+
+    Task own(const std::shared_ptr<Work>& work);
+    Tween& beginTween(Node* target, Seconds duration, Easing easing);
+
+    WorkList begun_;
 };
 
 } // namespace display

@@ -9,6 +9,8 @@ namespace display {
 /// A node that owns other nodes and draws them in order, the first lowest.
 class Sprite : public Node {
 public:
+    ~Sprite() override;
+
     /// Makes a node on top of the other children.
     template <class T, class... Args>
     T& add(Args&&... args) {
@@ -28,31 +30,48 @@ public:
         return node;
     }
 
-    const std::vector<std::shared_ptr<Node>>& children() const;
-    int numChildren() const;
+    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    int numChildren() const { return static_cast<int>(children_.size()); }
 
     /// -1 for a node that is not a child.
     int childIndex(const Node& child) const;
     void setChildIndex(Node& child, int index);
     void disposeChildren();
 
-    /// Nothing is drawn or touched outside this rectangle of the sprite's own space, and its bounds end there.
-    void setClipRect(std::optional<Rect> rect);
-    const std::optional<Rect>& clipRect() const;
+    /// Nothing is drawn or touched outside this rectangle of the sprite's own space, and its bounds end
+    /// there.
+    void setClipRect(std::optional<Rect> rect) { clipRect_ = rect; }
+    const std::optional<Rect>& clipRect() const { return clipRect_; }
 
     Rect localBounds() const override;
     Node* hitTest(Point point) override;
 
+protected:
+    void paintOn(Painter& painter, const Look& look) override;
+
 private:
+    friend class Node;
+
     void insert(std::shared_ptr<Node> child, int index);
+    std::shared_ptr<Node> release(Node& child);
+    void enterStage() override;
+    void endWork() override;
+
+    std::vector<std::shared_ptr<Node>> children_;
+    std::optional<Rect> clipRect_;
 };
 
 /// The root of a display tree, laid over the whole screen.
 class Stage : public Sprite {
 public:
     /// In the stage's own units.
-    Size size() const;
-    void setSize(Size size);
+    Size size() const { return size_; }
+    void setSize(Size size) { size_ = size; }
+
+private:
+    Stage* asStage() override { return this; }
+
+    Size size_;
 };
 
 } // namespace display

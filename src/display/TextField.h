@@ -22,10 +22,11 @@ struct TextStyle {
 class TextField : public Node {
 public:
     TextField(Size box, std::string text, TextStyle style = {});
+    ~TextField() override;
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string text);
-    const TextStyle& style() const;
+    const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
     void setFont(std::string font);
     void setColor(Color color);
@@ -35,6 +36,19 @@ public:
     Rect textBounds() const;
 
     Rect localBounds() const override;
+
+protected:
+    void paintOn(Painter& painter, const Look& look) override;
+
+private:
+    struct Setting;
+
+    Setting& setting() const;
+
+    Size box_;
+    std::string text_;
+    TextStyle style_;
+    mutable std::unique_ptr<Setting> setting_; ///< made when the text is first drawn or measured
 };
 
 } // namespace display

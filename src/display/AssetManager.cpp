@@ -1,0 +1,196 @@
+#include "display/AssetManager.h"
+
+#include "display/BitmapFont.h"
+#include "display/Pages.h"
+#include "display/Runtime.h"
+#include "display/Xml.h"
+
+#include <algorithm>
+
+namespace display {
+namespace {
+
+/// Pixels a unit, for a picture that no atlas describes.
+constexpr double PLAIN_PICTURE_SCALE = 2;
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string withoutExtension(const std::string& path) {
+    return path.substr(0, path.rfind('.'));
+}
+
+std::string nameOf(const std::string& path) {
+    return withoutExtension(path.substr(folderOf(path).size()));
+}
+
+/// Hands a file's text to `parse`, and adds the path to whatever that throws.
+template <class Parse>
+auto parseFile(const platform::Device& device, const std::string& path, Parse parse) {
+    const auto text = device.files.read(path);
+    if (!text)
+        throw std::runtime_error(path + ": cannot be read");
+    try {
+        return parse(*text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
+}
+
+struct Atlas {
+    std::string imagePath;
+    bool opaque = false;
+    std::vector<Texture::Source> pictures;
+};
+
+Atlas parseAtlas(std::string_view xml) {
+    pugi::xml_document document;
+    const pugi::xml_node root = parseXml(document, xml, "TextureAtlas");
+    const double scale = root.attribute("scale").as_double(PLAIN_PICTURE_SCALE);
+    if (!(scale > 0))
+        throw std::runtime_error("the scale is not above 0");
+
+    Atlas atlas{root.attribute("imagePath").value(), root.attribute("opaque").as_bool()};
+    for (const pugi::xml_node picture : root.children("SubTexture")) {
+        const auto number = [&](const char* name, double otherwise = 0) {
+            return picture.attribute(name).as_double(otherwise);
+        };
+        const Rect pixels{number("x"), number("y"), number("width"), number("height")};
+        atlas.pictures.push_back({
+            .name = picture.attribute("name").value(),
+            .size = {number("frameWidth", pixels.width) / scale,
+                     number("frameHeight", pixels.height) / scale},
+            .drawn = {-number("frameX") / scale, -number("frameY") / scale, pixels.width / scale,
+                      pixels.height / scale},
+            .pixels = pixels,
+        });
+    }
+    return atlas;
+}
+
+} // namespace
+
+void AssetManager::loadNow(const std::string& folder) {
+    for (const Reading& read : readingsOf(folder, true))
+        read()(*this);
+}
+
+void AssetManager::load(const std::vector<std::string>& folders, std::function<void(double)> onProgress) {
+    // A job that reads nothing sees to it that empty folders reach 1 too.
+    std::vector<Reading> readings{[] { return [](AssetManager&) {}; }};
+    for (const std::string& folder : folders)
+        std::ranges::move(readingsOf(folder, false), std::back_inserter(readings));
+
+    const auto report = std::make_shared<Callback>([onProgress = std::move(onProgress),
+                                                    total = static_cast<double>(readings.size()),
+                                                    done = 0]() mutable { onProgress(++done / total); });
+    for (Reading& read : readings) {
+        Runtime::getInstance().device().workers.run(
+            [read = std::move(read), watched = std::weak_ptr(self_), report] {
+                return [intake = read(), watched, report] {
+                    if (const auto self = watched.lock()) {
+                        intake(**self);
+                        (*report)();
+                    }
+                };
+            });
+    }
+}
+
+std::vector<AssetManager::Reading> AssetManager::readingsOf(const std::string& folder, bool urgent) {
+    platform::Device& device = Runtime::getInstance().device();
+    const std::vector<std::string> paths = device.files.list(folder);
+    const auto isDescribed = [&](const std::string& picture) {
+        const std::string stem = withoutExtension(picture);
+        return std::ranges::binary_search(paths, stem + ".xml") ||
+               std::ranges::binary_search(paths, stem + ".fnt");
+    };
+
+    std::vector<Reading> readings;
+    for (const std::string& path : paths) {
+        if (path.ends_with(".xml"))
+            readings.emplace_back([&device, path, urgent] { return readAtlas(device, path, urgent); });
+        else if (path.ends_with(".png") && !isDescribed(path))
+            readings.emplace_back([&device, path, urgent] { return readPicture(device, path, urgent); });
+        else if (path.ends_with(".fnt"))
+            readings.emplace_back([&device, path, urgent] { return readFont(device, path, urgent); });
+        else if (path.ends_with(".pex"))
+            readings.emplace_back([&device, path] { return readParticles(device, path); });
+        else if (path.ends_with(".ogg"))
+            readings.emplace_back([&device, path] { return readSound(device, path); });
+    }
+    return readings;
+}
+
+AssetManager::Intake AssetManager::readAtlas(platform::Device& device, const std::string& path, bool urgent) {
+    Atlas atlas = parseFile(device, path, parseAtlas);
+    const PageFile file{.path = folderOf(path) + atlas.imagePath, .opaque = atlas.opaque, .urgent = urgent};
+    return [file, pictures = std::move(atlas.pictures),
+            bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
+        const auto page = Runtime::getInstance().pages().fromFile(file, bitmap);
+        for (Texture::Source picture : pictures) {
+            picture.page = page;
+            assets.textures_.insert_or_assign(picture.name, Texture(picture));
+        }
+    };
+}
+
+AssetManager::Intake AssetManager::readPicture(platform::Device& device, const std::string& path,
+                                               bool urgent) {
+    return [path, urgent, bitmap = Pages::decode(device, path)](AssetManager& assets) {
+        const auto page = Runtime::getInstance().pages().fromFile({.path = path, .urgent = urgent}, bitmap);
+        const Size size{bitmap.width / PLAIN_PICTURE_SCALE, bitmap.height / PLAIN_PICTURE_SCALE};
+        assets.textures_.insert_or_assign(nameOf(path), Texture::fromPage(page, size, nameOf(path)));
+    };
+}
+
+AssetManager::Intake AssetManager::readFont(platform::Device& device, const std::string& path, bool urgent) {
+    const auto font =
+        parseFile(device, path, [](std::string_view xml) { return std::make_shared<BitmapFont>(xml); });
+    const PageFile file{.path = folderOf(path) + font->pageFile(),
+                        .sampling = platform::Sampling::mipmapped,
+                        .urgent = urgent};
+    return [font, file, bitmap = Pages::decode(device, file.path)](AssetManager&) {
+        Runtime& runtime = Runtime::getInstance();
+        font->setPage(runtime.pages().fromFile(file, bitmap));
+        runtime.addFont(font);
+    };
+}
+
+AssetManager::Intake AssetManager::readParticles(platform::Device& device, const std::string& path) {
+    return [name = nameOf(path), config = parseFile(device, path, ParticleConfig::parse)](
+               AssetManager& assets) { assets.particles_[name] = config; };
+}
+
+AssetManager::Intake AssetManager::readSound(platform::Device& device, const std::string& path) {
+    const auto sound = device.audio.load(path);
+    if (!sound)
+        throw std::runtime_error(path + ": not a sound");
+    return [name = nameOf(path), sound](AssetManager& assets) { assets.sounds_[name] = sound; };
+}
+
+const Texture* AssetManager::findTexture(std::string_view name) const {
+    const auto found = textures_.find(name);
+    return found == textures_.end() ? nullptr : &found->second;
+}
+
+const ParticleConfig* AssetManager::findParticles(std::string_view name) const {
+    const auto found = particles_.find(name);
+    return found == particles_.end() ? nullptr : &found->second;
+}
+
+std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
+    std::vector<Texture> textures;
+    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.starts_with(prefix);
+         ++it)
+        textures.push_back(it->second);
+    return textures;
+}
+
+std::optional<double> AssetManager::fontSize(std::string_view name) const {
+    const auto font = Runtime::getInstance().findFont(name);
+    return font ? std::optional(font->nativeSize()) : std::nullopt;
+}
+
+} // namespace display

@@ -1,0 +1,53 @@
+#include "platform/desktop/SdlImages.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+void premultiplyRow(const std::uint8_t* from, std::uint8_t* to, int width) {
+    for (int x = 0; x < width; ++x, from += 4, to += 4) {
+        const unsigned alpha = from[3];
+        for (int channel = 0; channel < 3; ++channel)
+            to[channel] = static_cast<std::uint8_t>((from[channel] * alpha + 127) / 255);
+        to[3] = from[3];
+    }
+}
+
+} // namespace
+
+SdlImages::SdlImages() {
+    // Left to the first picture, this would happen on several threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+std::optional<Bitmap> SdlImages::decode(std::string_view file) const {
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+
+    Bitmap bitmap = Bitmap::transparent(surface->w, surface->h);
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch)
+        premultiplyRow(row, bitmap.at(0, y), bitmap.width);
+    return bitmap;
+}
+
+void savePng(const Bitmap& bitmap, const std::string& path) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
+                                                             bitmap.width, bitmap.height, 32,
+                                                             4 * bitmap.width, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw std::runtime_error(path + ": " + SDL_GetError());
+}
+
+} // namespace platform
