@@ -5,7 +5,6 @@
 #include "core/util/Log.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/Util.h"
-#include "core/util/VideoAds.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,7 +50,25 @@ void Harvelle::measureDevice() {
     Log::d(TAG, "Stage: {}x{}", Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT);
 }
 
-void Harvelle::initBriskLaneSDK() {}
+void Harvelle::initBriskLaneSDK() {
+    const platform::Settings& settings = Util::device().settings;
+    Assets::assetsManager().loadNow("media/textures/kit");
+    SDK::setGame("Lollimere 2", "code.brisklane.lollimere2", runtime_.nativeStage(), Assets::getTexture("SDKPic"));
+    SDK::initMoreGameButton(VAlign::bottom, HAlign::left);
+    SDK::setAbmob(Constants::ANDROID ? settings.bannerIdAndroid : settings.bannerIdIos);
+    sdk_.playButtonCallBack = [] { Log::d(TAG, "The pre-roll is done"); };
+    SDK::showPreRoll();
+}
+
+void Harvelle::step() {
+    runtime_.device().network.poll();
+    runtime_.step();
+}
+
+void Harvelle::idle(Seconds elapsed) {
+    runtime_.device().network.poll();
+    runtime_.idle(elapsed);
+}
 
 void Harvelle::activate() {
     if (std::exchange(active_, true))

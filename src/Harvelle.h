@@ -4,8 +4,10 @@
 #include "core/util/GATracker.h"
 #include "core/util/Language.h"
 #include "core/util/SoundManager.h"
+#include "core/util/VideoAds.h"
 #include "display/Runtime.h"
 #include "platform/Application.h"
+#include "sdk/SDK.h"
 
 namespace harvelle {
 
@@ -17,8 +19,8 @@ public:
     explicit Harvelle(platform::Device& device);
     ~Harvelle() override;
 
-    void step() override { runtime_.step(); }
-    void idle(Seconds elapsed) override { runtime_.idle(elapsed); }
+    void step() override;
+    void idle(Seconds elapsed) override;
     void draw() override { runtime_.draw(); }
     void touch(TouchPhase phase, double x, double y) override { runtime_.touch(phase, {x, y}); }
     void key(platform::Key key) override { runtime_.key(key); }
@@ -39,6 +41,8 @@ private:
     GATracker tracker_;
     SoundManagers soundManagers_;
     Assets assets_;
+    VideoAds videoAds_;
+    SDK sdk_;
     std::shared_ptr<HUD> hud_;
     bool active_ = false;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/Audio.h"
+#include "platform/DeviceFacts.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Network.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
@@ -28,6 +30,8 @@ struct Device {
     Typefaces& typefaces;
     System& system;
     LogSink& log;
+    Network& network;
+    DeviceFacts& facts;
 };
 
 } // namespace platform

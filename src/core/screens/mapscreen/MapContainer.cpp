@@ -45,6 +45,7 @@ MapContainer::MapContainer()
 
 void MapContainer::onFirstStaged() {
     unlockPopUps_ = &parent()->addChildAt(std::make_shared<Sprite>(), parent()->childIndex(*this) + 1);
+    Util::device().network.analytics().sendScreenView(Util::device().settings.analyticsKey, "/Map");
 }
 
 void MapContainer::addLevelButtons() {

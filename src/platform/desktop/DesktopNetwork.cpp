@@ -1,0 +1,20 @@
+#include "platform/desktop/DesktopNetwork.h"
+
+#include "platform/desktop/web/HtmlView.h"
+#include "platform/desktop/web/PageAdClient.h"
+
+namespace platform {
+
+DesktopNetwork::DesktopNetwork(const Settings& settings, DeviceInfo info, System& system)
+    : hasAdServer_(!settings.adServer.host.empty()), videoAds_(settings.videoAds), info_(std::move(info)),
+      system_(system), http_(Seconds(settings.requestTimeout)), analytics_(http_, settings.analyticsAddress) {}
+
+std::unique_ptr<WebView> DesktopNetwork::createWebView(int width, int height, WebView::Listener listener) {
+    return hasAdServer_ ? std::make_unique<HtmlView>(http_, width, height, std::move(listener)) : nullptr;
+}
+
+std::unique_ptr<VideoAdClient> DesktopNetwork::createVideoAdClient(VideoAdClient::StatusHandler onStatus) {
+    return std::make_unique<PageAdClient>(http_, system_, info_, videoAds_, std::move(onStatus));
+}
+
+} // namespace platform

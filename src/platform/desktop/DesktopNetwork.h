@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Network.h"
+#include "platform/Settings.h"
+#include "platform/System.h"
+#include "platform/desktop/web/CurlHttp.h"
+#include "platform/desktop/web/HttpAnalytics.h"
+
+namespace platform {
+
+/// The network services on libcurl and litehtml.
+class DesktopNetwork final : public Network {
+public:
+    DesktopNetwork(const Settings& settings, DeviceInfo info, System& system);
+
+    Http& http() override { return http_; }
+    Analytics& analytics() override { return analytics_; }
+    std::unique_ptr<WebView> createWebView(int width, int height, WebView::Listener listener) override;
+    std::unique_ptr<VideoAdClient> createVideoAdClient(VideoAdClient::StatusHandler onStatus) override;
+    void poll() override { http_.poll(); }
+
+private:
+    bool hasAdServer_;
+    VideoAdSettings videoAds_;
+    DeviceInfo info_;
+    System& system_;
+    CurlHttp http_;
+    HttpAnalytics analytics_;
+};
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/desktop/SystemFacts.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string firstLine(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+/// The kernel's names, such as "wlp3s0", do not tell the kind in words.
+std::string interfaceName(const fs::path& folder) {
+    const std::string name = folder.filename();
+    if (std::error_code ignored; fs::exists(folder / "wireless", ignored))
+        return "wifi " + name;
+    return name.starts_with("ww") ? "mobile " + name : name;
+}
+
+} // namespace
+
+DeviceProperties SystemFacts::readProperties() const {
+    utsname system{};
+    uname(&system);
+    return {firstLine("/sys/class/dmi/id/sys_vendor"), system.sysname, system.release};
+}
+
+std::string SystemFacts::osDescription() const {
+    const DeviceProperties properties = readProperties();
+    return properties.osName + " " + properties.osVersion;
+}
+
+std::string SystemFacts::localeName() const {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string name = "en";
+    if (locales && locales->language)
+        name = locales->country ? std::string(locales->language) + "-" + locales->country : locales->language;
+    SDL_free(locales);
+    return name;
+}
+
+std::vector<NetworkInterface> SystemFacts::networkInterfaces() const {
+    std::vector<NetworkInterface> interfaces;
+    std::error_code ignored;
+    for (const fs::path& folder : fs::directory_iterator("/sys/class/net", ignored))
+        interfaces.push_back({interfaceName(folder), firstLine(folder / "operstate") == "up"});
+    std::ranges::sort(interfaces, std::ranges::greater{}, &NetworkInterface::name); // "wifi" before "mobile"
+    return interfaces;
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/DeviceFacts.h"
+
+namespace platform {
+
+/// The facts as Linux tells them.
+class SystemFacts final : public DeviceFacts {
+public:
+    DeviceProperties readProperties() const override;
+    std::string osDescription() const override;
+    std::string localeName() const override;
+    std::vector<NetworkInterface> networkInterfaces() const override;
+};
+
+} // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/desktop/web/CurlHttp.h"
+
+#include "platform/Address.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr const char* PROTOCOLS = "http,https";
+constexpr long MAX_REDIRECTS = 5;
+
+class CurlTransfer final : public Transfer {
+public:
+    CurlTransfer(CURLM* multi, const HttpRequest& request, Seconds timeout, Http::Handler onDone)
+        : multi_(multi), onDone_(std::move(onDone)) {
+        // libcurl would guess a missing scheme. An empty address fails in the ordinary way, at the next poll.
+        set(CURLOPT_URL, isWebAddress(request.address) ? request.address.c_str() : "");
+        set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        set(CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+        set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        set(CURLOPT_FAILONERROR, 1L);
+        set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeout.count() * 1000)));
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_QUICK_EXIT, 1L); // or ending a request would wait for its name look-up
+        set(CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
+        set(CURLOPT_WRITEDATA, &body_);
+        set(CURLOPT_PRIVATE, this);
+        if (request.form)
+            set(CURLOPT_COPYPOSTFIELDS, request.form->c_str());
+        curl_multi_add_handle(multi_, easy_);
+    }
+
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    ~CurlTransfer() override {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+    }
+
+    static CurlTransfer& of(CURL* easy) {
+        void* transfer = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+        return *static_cast<CurlTransfer*>(transfer);
+    }
+
+    void finish(CURLcode result) {
+        HttpResponse response;
+        if (result == CURLE_OK)
+            response = {"", info(CURLINFO_REDIRECT_URL), info(CURLINFO_CONTENT_TYPE), std::move(body_)};
+        else
+            response.error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+        // The handler may drop this transfer.
+        const Http::Handler onDone = std::move(onDone_);
+        onDone(std::move(response));
+    }
+
+private:
+    static std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* target) {
+        std::string& body = *static_cast<std::string*>(target);
+        if (body.size() + size > CurlHttp::MAX_BODY_BYTES)
+            return CURL_WRITEFUNC_ERROR;
+        body.append(data, size);
+        return size;
+    }
+
+    template <class Value>
+    void set(CURLoption option, Value value) {
+        curl_easy_setopt(easy_, option, value);
+    }
+
+    std::string info(CURLINFO what) const {
+        const char* text = nullptr;
+        curl_easy_getinfo(easy_, what, &text);
+        return text ? text : "";
+    }
+
+    CURLM* multi_;
+    CURL* easy_ = curl_easy_init();
+    Http::Handler onDone_;
+    std::string body_;
+};
+
+} // namespace
+
+struct CurlHttp::Session {
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
+};
+
+CurlHttp::CurlHttp(Seconds timeout) : timeout_(timeout) {}
+
+CurlHttp::~CurlHttp() = default;
+
+std::unique_ptr<Transfer> CurlHttp::send(const HttpRequest& request, Handler onDone) {
+    if (!session_)
+        session_ = std::make_unique<Session>();
+    return std::make_unique<CurlTransfer>(session_->multi.get(), request, timeout_, std::move(onDone));
+}
+
+void CurlHttp::poll() {
+    if (!session_)
+        return;
+    int remaining = 0;
+    curl_multi_perform(session_->multi.get(), &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(session_->multi.get(), &remaining))
+        CurlTransfer::of(message->easy_handle).finish(message->data.result);
+}
+
+std::string resolveAddress(const std::string& base, const std::string& link) {
+    const std::size_t delimiter = link.find_first_of(":/?#");
+    if (delimiter != std::string::npos && link[delimiter] == ':')
+        return link;
+
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    char* resolved = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_URL, link.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_URL, &resolved, 0) != CURLUE_OK)
+        return {};
+    std::string address = resolved;
+    curl_free(resolved);
+    return address;
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Graphics.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace platform {
+
+/// A web page laid out by litehtml for a view of one size. It loads nothing itself.
+class HtmlPage {
+public:
+    /// The pictures and style sheets fetched so far, by address.
+    using Resources = std::map<std::string, std::string>;
+
+    /// Throws std::runtime_error for a page that would hold the game up for too long.
+    HtmlPage(const std::string& html, const std::string& address, const Resources& resources, int width,
+             int height);
+    ~HtmlPage();
+
+    /// What the page refers to and was not among the resources.
+    const std::set<std::string>& missing() const;
+    int height() const;
+    Bitmap paint(int scrollY) const;
+
+    /// The address of the link at a point of the view; empty if there is none.
+    std::string linkAt(int x, int y, int scrollY) const;
+
+private:
+    class Document;
+
+    std::unique_ptr<Document> document_;
+};
+
+} // namespace platform
