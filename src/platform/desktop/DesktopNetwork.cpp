@@ -3,7 +3,7 @@
 #include "platform/desktop/web/HtmlView.h"
 #include "platform/desktop/web/PageAdClient.h"
 
-namespace platform {
+namespace platform::desktop {
 
 DesktopNetwork::DesktopNetwork(const Settings& settings, DeviceInfo info, System& system)
     : hasAdServer_(!settings.adServer.host.empty()), videoAds_(settings.videoAds), info_(std::move(info)),
@@ -17,4 +17,4 @@ std::unique_ptr<VideoAdClient> DesktopNetwork::createVideoAdClient(VideoAdClient
     return std::make_unique<PageAdClient>(http_, system_, info_, videoAds_, std::move(onStatus));
 }
 
-} // namespace platform
+} // namespace platform::desktop

@@ -6,7 +6,7 @@
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/HttpAnalytics.h"
 
-namespace platform {
+namespace platform::desktop {
 
 /// The network services on libcurl and litehtml.
 class DesktopNetwork final : public Network {
@@ -28,4 +28,4 @@ private:
     HttpAnalytics analytics_;
 };
 
-} // namespace platform
+} // namespace platform::desktop

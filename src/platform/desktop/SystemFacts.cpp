@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace platform {
+namespace platform::desktop {
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,4 +58,4 @@ std::vector<NetworkInterface> SystemFacts::networkInterfaces() const {
     return interfaces;
 }
 
-} // namespace platform
+} // namespace platform::desktop

@@ -2,7 +2,7 @@
 
 #include "platform/DeviceFacts.h"
 
-namespace platform {
+namespace platform::desktop {
 
 /// The facts as Linux tells them.
 class SystemFacts final : public DeviceFacts {
@@ -13,4 +13,4 @@ public:
     std::vector<NetworkInterface> networkInterfaces() const override;
 };
 
-} // namespace platform
+} // namespace platform::desktop

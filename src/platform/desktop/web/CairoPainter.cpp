@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace platform {
+namespace platform::desktop {
 namespace {
 
 using litehtml::position;
@@ -204,4 +204,4 @@ void CairoPainter::set_clip(const position& box, const litehtml::border_radiuses
     cairo_clip(canvas_);
 }
 
-} // namespace platform
+} // namespace platform::desktop

@@ -4,7 +4,7 @@
 
 #include <litehtml/litehtml.h>
 
-namespace platform {
+namespace platform::desktop {
 
 /// The half of litehtml's container that measures and draws.
 class CairoPainter : public litehtml::document_container {
@@ -57,4 +57,4 @@ private:
     cairo_t* canvas_ = nullptr; ///< only while painting
 };
 
-} // namespace platform
+} // namespace platform::desktop

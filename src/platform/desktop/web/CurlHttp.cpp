@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace platform::desktop {
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
@@ -126,4 +126,4 @@ std::string resolveAddress(const std::string& base, const std::string& link) {
     return address;
 }
 
-} // namespace platform
+} // namespace platform::desktop

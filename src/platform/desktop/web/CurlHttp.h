@@ -3,7 +3,7 @@
 #include "platform/Http.h"
 #include "platform/Time.h"
 
-namespace platform {
+namespace platform::desktop {
 
 /// HTTP on libcurl's multi interface. The library is not started before the first request.
 class CurlHttp final : public Http {
@@ -26,4 +26,4 @@ private:
 /// The address that a link on the page at `base` leads to; empty if it makes no sense.
 std::string resolveAddress(const std::string& base, const std::string& link);
 
-} // namespace platform
+} // namespace platform::desktop

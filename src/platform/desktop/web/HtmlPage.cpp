@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace platform::desktop {
 namespace {
 
 // A page is laid out between two frames, by recursion. These bounds are far above what an ad needs.
@@ -174,4 +174,4 @@ std::string HtmlPage::linkAt(int x, int y, int scrollY) const {
     return {};
 }
 
-} // namespace platform
+} // namespace platform::desktop

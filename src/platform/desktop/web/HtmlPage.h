@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-namespace platform {
+namespace platform::desktop {
 
 /// A web page laid out by litehtml for a view of one size. It loads nothing itself.
 class HtmlPage {
@@ -33,4 +33,4 @@ private:
     std::unique_ptr<Document> document_;
 };
 
-} // namespace platform
+} // namespace platform::desktop

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace platform::desktop {
 namespace {
 
 constexpr int MAX_REDIRECTS = 5;
@@ -111,4 +111,4 @@ void HtmlView::tap(int x, int y, int scrollY) {
         load(location);
 }
 
-} // namespace platform
+} // namespace platform::desktop

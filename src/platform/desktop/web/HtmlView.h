@@ -3,7 +3,7 @@
 #include "platform/Http.h"
 #include "platform/WebView.h"
 
-namespace platform {
+namespace platform::desktop {
 
 class HtmlPage;
 
@@ -36,4 +36,4 @@ private:
     std::unique_ptr<HtmlPage> page_;
 };
 
-} // namespace platform
+} // namespace platform::desktop

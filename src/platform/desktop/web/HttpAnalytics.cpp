@@ -2,7 +2,7 @@
 
 #include "platform/Address.h"
 
-namespace platform {
+namespace platform::desktop {
 
 void HttpAnalytics::sendScreenView(const std::string& trackingId, const std::string& path) {
     if (!isSupported())
@@ -20,4 +20,4 @@ void HttpAnalytics::sendNext() {
     waiting_.pop_front();
 }
 
-} // namespace platform
+} // namespace platform::desktop

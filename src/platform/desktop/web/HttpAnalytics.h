@@ -4,7 +4,7 @@
 
 #include <deque>
 
-namespace platform {
+namespace platform::desktop {
 
 /// Posts each screen view to one address, as the form "trackingId=...&screen=...".
 class HttpAnalytics final : public Analytics {
@@ -23,4 +23,4 @@ private:
     std::unique_ptr<Transfer> transfer_;
 };
 
-} // namespace platform
+} // namespace platform::desktop

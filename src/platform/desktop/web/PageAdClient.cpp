@@ -8,7 +8,7 @@
 #include <array>
 #include <utility>
 
-namespace platform {
+namespace platform::desktop {
 
 PageAdClient::PageAdClient(Http& http, System& system, const DeviceInfo& info, const VideoAdSettings& settings,
                            StatusHandler onStatus)
@@ -81,4 +81,4 @@ void PageAdClient::finish(bool ranToItsEnd) {
     onStatus_(fmt::format("{}|{}", FINISHED, ranToItsEnd));
 }
 
-} // namespace platform
+} // namespace platform::desktop

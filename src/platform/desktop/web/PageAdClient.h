@@ -7,7 +7,7 @@
 
 #include <map>
 
-namespace platform {
+namespace platform::desktop {
 
 /// A video-ad client without video: a zone's ad is the web page at "ADDRESS?OPTIONS&app=...&zone=...", shown for
 /// the time in the settings. A tapped link opens outside the application and ends the ad.
@@ -50,4 +50,4 @@ private:
     Seconds played_{};
 };
 
-} // namespace platform
+} // namespace platform::desktop

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace platform {
+namespace platform::desktop {
 namespace {
 
 constexpr int MAX_SIDE = 4096;
@@ -67,4 +67,4 @@ Bitmap toBitmap(cairo_surface_t* surface) {
     return bitmap;
 }
 
-} // namespace platform
+} // namespace platform::desktop

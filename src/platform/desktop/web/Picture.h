@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-namespace platform {
+namespace platform::desktop {
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
@@ -19,4 +19,4 @@ Surface decodePicture(std::string_view bytes);
 
 Bitmap toBitmap(cairo_surface_t* surface);
 
-} // namespace platform
+} // namespace platform::desktop

@@ -1,0 +1,163 @@
+#include "platform/desktop/web/CurlHttp.h"
+#include "platform/desktop/web/HtmlView.h"
+#include "platform/desktop/web/Picture.h"
+#include "support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+namespace platform::desktop {
+namespace {
+
+using namespace std::chrono_literals;
+using support::LoopbackServer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Fault = LoopbackServer::Fault;
+using Reply = LoopbackServer::Reply;
+
+constexpr unsigned RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE = 0xFFFFFF;
+
+Reply redPicture(int width, int height) {
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    cairo_t* canvas = cairo_create(surface.get());
+    cairo_set_source_rgb(canvas, 1, 0, 0);
+    cairo_paint(canvas);
+    cairo_destroy(canvas);
+    Reply reply{.contentType = "image/png"};
+    const auto append = [](void* body, const unsigned char* data, unsigned size) {
+        static_cast<std::string*>(body)->append(data, data + size);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_write_to_png_stream(surface.get(), append, &reply.body);
+    return reply;
+}
+
+unsigned colorAt(const Bitmap& bitmap, int x, int y) {
+    const std::uint8_t* pixel = &bitmap.pixels.at(std::size_t{4} * (y * bitmap.width + x));
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+std::string repeated(const std::string& text, int count) {
+    std::string all;
+    while (count-- > 0)
+        all += text;
+    return all;
+}
+
+struct WebViewTest : testing::Test {
+    /// "complete", or the reason of the error.
+    std::string load(const std::string& address) {
+        outcome.clear();
+        view.load(address);
+        EXPECT_THAT(outcome, IsEmpty());
+        support::pumpUntil([&] { http.poll(); }, [&] { return !outcome.empty(); });
+        return outcome;
+    }
+
+    std::string show(const std::string& html) {
+        server.answer("/ads/page", {html});
+        return load(server.address("/ads/page"));
+    }
+
+    LoopbackServer server;
+    CurlHttp http{20s};
+    std::string outcome;
+    std::vector<std::string> locations;
+    WebView::Navigation navigation = WebView::Navigation::follow;
+    HtmlView view{http,
+                  200,
+                  100,
+                  {[this](const std::string& location) { return locations.push_back(location), navigation; },
+                   [this] { outcome = "complete"; }, [this](const std::string& reason) { outcome = reason; }}};
+};
+
+TEST_F(WebViewTest, DrawsTextPicturesAndStylesAndScrolls) {
+    server.answer("/ads/red.png", redPicture(4, 4));
+    server.answer("/css/tile.png", redPicture(4, 4));
+    server.answer("/css/all.css", {"body { margin: 0 } div { height: 50px } #tiled { background: url(tile.png) }"});
+    ASSERT_EQ(show(R"(<link rel="stylesheet" href="../css/all.css">
+                      <div style="background: #0f0"><img src="red.png" width="40" height="40"></div>
+                      <div style="font: 60px sans-serif; color: #00f">&#9608;</div>
+                      <div id="tiled"></div><script>document.write("text")</script>)"),
+              "complete");
+
+    const Bitmap top = view.snapshot(0);
+    EXPECT_EQ(colorAt(top, 20, 20), RED);
+    EXPECT_EQ(colorAt(top, 100, 20), GREEN);
+    EXPECT_EQ(colorAt(top, 15, 85), BLUE);
+    EXPECT_EQ(colorAt(top, 150, 85), WHITE);
+    EXPECT_EQ(view.pageHeight(), 150);
+    EXPECT_EQ(colorAt(view.snapshot(50), 150, 85), RED);
+}
+
+TEST_F(WebViewTest, ReportsRedirectsAndTappedLinks) {
+    server.answer("/start", Reply::redirect("/ads/page"));
+    server.answer("/ads/page", {R"(<body style="margin: 0"><div style="height: 100px"></div>
+        <a href="next?a=1&amp;b=2"><div style="height: 50px"></div></a>
+        <a href="market://details?id=x" style="display: block; height: 50px">store</a>)"});
+    ASSERT_EQ(load(server.address("/start")), "complete");
+
+    navigation = WebView::Navigation::cancel;
+    view.tap(10, 25, 0);
+    view.tap(10, 25, 100);
+    view.tap(10, 60, 100);
+    EXPECT_THAT(locations, ElementsAre(server.address("/ads/page"), server.address("/ads/next?a=1&b=2"),
+                                       "market://details?id=x"));
+    ASSERT_EQ(load(server.address("/ads/page")), "complete");
+    EXPECT_THAT(server.requests("next"), IsEmpty());
+}
+
+TEST_F(WebViewTest, LoadsNothingButHttp) {
+    const std::string local = "file:///etc/passwd";
+    server.answer("/away", Reply::redirect(local));
+    for (const std::string& address : {local, server.address("/away"), server.address("/plain").substr(7)})
+        EXPECT_NE(load(address), "complete") << address;
+    EXPECT_THAT(server.requests("/plain"), IsEmpty());
+
+    // Pictures and style sheets come through the same door, which follows redirects by itself.
+    for (const std::string& address : {local, server.address("/away")}) {
+        std::optional<HttpResponse> response;
+        const auto transfer = http.send({address}, [&](HttpResponse answer) { response = std::move(answer); });
+        support::pumpUntil([&] { http.poll(); }, [&] { return response.has_value(); });
+        EXPECT_THAT(response->body, IsEmpty()) << address;
+        EXPECT_NE(response->error, "") << address;
+    }
+}
+
+TEST_F(WebViewTest, APageThatCannotBeShownEndsInAnError) {
+    const std::vector<std::pair<Reply, std::string>> cases{
+        {{.body = "<p>Sorry", .status = 500}, "error"},
+        {{.fault = Fault::endless}, "The answer is too large"},
+        {{"\x89PNG", "image/png"}, "not a web page"},
+        {Reply::redirect("/bad"), "Too many redirects"},
+        {{repeated("<div>", 20'000)}, "too deeply nested"},
+        {{repeated("<table><tr><td>", 14) + "x"}, "too deeply nested"},
+        {{repeated("<b style='float: left'>", 50) + "x"}, "too deeply nested"},
+        {{"<table><tr><td colspan=2000000000>x"}, "too large"},
+    };
+    for (const auto& [reply, reason] : cases) {
+        server.answer("/bad", reply);
+        EXPECT_THAT(load(server.address("/bad")), HasSubstr(reason));
+    }
+    EXPECT_FALSE(view.hasPage());
+}
+
+TEST_F(WebViewTest, APageGoesWithoutWhatIsBroken) {
+    server.answer("/huge.png", redPicture(5000, 1));
+    server.answer("/torn.png", {redPicture(50, 50).body.substr(0, 60), "image/png"});
+    server.answer("/loop.css", {"@import url(loop.css); @import url(loop.css);"});
+    ASSERT_EQ(show(R"(<link rel="stylesheet" href="/loop.css"><body style="margin: 0"><img src="/huge.png"
+                      width="50" height="50"><img src="/torn.png"><img src="/missing.png"><img src="">)"),
+              "complete");
+    EXPECT_EQ(colorAt(view.snapshot(0), 20, 20), WHITE);
+
+    std::string noise;
+    for (unsigned i = 1; i < 5000; ++i)
+        noise += static_cast<char>(i * i % 251 + 1);
+    ASSERT_EQ(show(noise), "complete");
+    EXPECT_EQ(view.snapshot(0).width, 200);
+}
+
+} // namespace
+} // namespace platform::desktop
