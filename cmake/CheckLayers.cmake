@@ -2,7 +2,7 @@
 # Run as: cmake -DSOURCES=<the src folder> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(device_headers "platform/desktop/|SDL|GLES|EGL|sqlite3|curl/|litehtml|cairo|ft2build|fontconfig")
+set(device_headers "platform/desktop/|SDL|GLES|EGL|sqlite3|curl/|litehtml|cairo|gdk-pixbuf|ft2build|fontconfig")
 
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
 foreach(file IN LISTS files)

@@ -53,7 +53,8 @@ void Harvelle::measureDevice() {
 void Harvelle::initBriskLaneSDK() {
     const platform::Settings& settings = Util::device().settings;
     Assets::assetsManager().loadNow("media/textures/kit");
-    SDK::setGame("Lollimere 2", "code.brisklane.lollimere2", runtime_.nativeStage(), Assets::getTexture("SDKPic"));
+    SDK::setGame("Lollimere 2", "code.brisklane.lollimere2", runtime_.nativeStage(),
+                 Assets::getTexture("SDKPic"));
     SDK::initMoreGameButton(VAlign::bottom, HAlign::left);
     SDK::setAbmob(Constants::ANDROID ? settings.bannerIdAndroid : settings.bannerIdIos);
     sdk_.playButtonCallBack = [] { Log::d(TAG, "The pre-roll is done"); };

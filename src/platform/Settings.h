@@ -21,13 +21,13 @@ struct VideoAdAccount {
 
 struct VideoAdSettings {
     std::string address;
-    double seconds = 5; ///< how long an ad shows
+    int seconds = 5; ///< how long an ad shows
     VideoAdAccount ios;
     VideoAdAccount other;
 };
 
-/// The values that differ from one deployment to the next. Addresses and ids are empty unless the settings file
-/// gives them.
+/// The values that differ from one deployment to the next. Addresses and ids are empty unless the settings
+/// file gives them.
 struct Settings {
     std::string communityPage;
     std::string credits; ///< replaces the built-in credit block
@@ -38,8 +38,8 @@ struct Settings {
     std::string interstitialIdAndroid;
     std::string analyticsAddress;
     std::string kitAnalyticsKey;
-    std::string probePage;     ///< any public page, loaded only to try the connection
-    double requestTimeout = 8; ///< seconds
+    std::string probePage;  ///< any public page, loaded only to try the connection
+    int requestTimeout = 8; ///< seconds
     AdServerSettings adServer;
     VideoAdSettings videoAds;
 };

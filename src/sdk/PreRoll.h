@@ -6,8 +6,8 @@ namespace harvelle {
 
 class WebPane;
 
-/// The page at start-up: the game's picture and a Play button beside the maker's other games. It shows once its
-/// web page is there (iOS waits behind a black screen), and goes for good on Play or when the page fails.
+/// The page at start-up: the game's picture and a Play button beside the maker's other games. It shows once
+/// its web page is there (iOS waits behind a black screen), and goes for good on Play or when the page fails.
 class PreRoll : public Sprite {
 public:
     /// Where the pieces lie, in the device's pixels.

@@ -18,8 +18,8 @@ constexpr double TAP_SLOP = 12;
 } // namespace
 
 WebPane::WebPane(Rect viewport) : WebPane(viewport, nullptr) {
-    view_ = Util::device().network.createWebView(static_cast<int>(size_.width), static_cast<int>(size_.height),
-                                                 listener());
+    view_ = Util::device().network.createWebView(static_cast<int>(size_.width),
+                                                 static_cast<int>(size_.height), listener());
 }
 
 WebPane::WebPane(Rect viewport, std::shared_ptr<platform::WebView> view)

@@ -5,8 +5,8 @@
 
 namespace harvelle {
 
-/// Shows a web view on the native stage: dragging scrolls the page, and a tap goes to its links. Until there is
-/// a page it draws nothing and takes no touches. It works while the runtime is paused.
+/// Shows a web view on the native stage: dragging scrolls the page, and a tap goes to its links. Until there
+/// is a page it draws nothing and takes no touches. It works while the runtime is paused.
 class WebPane : public Sprite {
 public:
     struct LocationChange {

@@ -69,13 +69,15 @@ struct WebViewTest : testing::Test {
                   200,
                   100,
                   {[this](const std::string& location) { return locations.push_back(location), navigation; },
-                   [this] { outcome = "complete"; }, [this](const std::string& reason) { outcome = reason; }}};
+                   [this] { outcome = "complete"; },
+                   [this](const std::string& reason) { outcome = reason; }}};
 };
 
 TEST_F(WebViewTest, DrawsTextPicturesAndStylesAndScrolls) {
     server.answer("/ads/red.png", redPicture(4, 4));
     server.answer("/css/tile.png", redPicture(4, 4));
-    server.answer("/css/all.css", {"body { margin: 0 } div { height: 50px } #tiled { background: url(tile.png) }"});
+    server.answer("/css/all.css",
+                  {"body { margin: 0 } div { height: 50px } #tiled { background: url(tile.png) }"});
     ASSERT_EQ(show(R"(<link rel="stylesheet" href="../css/all.css">
                       <div style="background: #0f0"><img src="red.png" width="40" height="40"></div>
                       <div style="font: 60px sans-serif; color: #00f">&#9608;</div>
@@ -118,7 +120,8 @@ TEST_F(WebViewTest, LoadsNothingButHttp) {
     // Pictures and style sheets come through the same door, which follows redirects by itself.
     for (const std::string& address : {local, server.address("/away")}) {
         std::optional<HttpResponse> response;
-        const auto transfer = http.send({address}, [&](HttpResponse answer) { response = std::move(answer); });
+        const auto transfer =
+            http.send({address}, [&](HttpResponse answer) { response = std::move(answer); });
         support::pumpUntil([&] { http.poll(); }, [&] { return response.has_value(); });
         EXPECT_THAT(response->body, IsEmpty()) << address;
         EXPECT_NE(response->error, "") << address;

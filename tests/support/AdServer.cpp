@@ -16,18 +16,21 @@ struct Game {
 };
 
 constexpr std::array GAMES{
-    Game{"pond", "Puddle Pond", "Lead the ducklings home across 80 ponds.", "#35a7e0",
-         R"(<ellipse cx="46" cy="62" rx="28" ry="18" fill="#ffd83d"/><circle cx="62" cy="38" r="15" fill="#ffd83d"/>
+    Game{
+        "pond", "Puddle Pond", "Lead the ducklings home across 80 ponds.", "#35a7e0",
+        R"(<ellipse cx="46" cy="62" rx="28" ry="18" fill="#ffd83d"/><circle cx="62" cy="38" r="15" fill="#ffd83d"/>
             <path d="M74 34l14 6-14 6z" fill="#f57c1f"/><circle cx="65" cy="35" r="3"/>)"},
     Game{"hive", "Honey Hive", "Fill the combs before the bear wakes up.", "#b8651b",
          R"(<path d="M50 16l30 17v34L50 84 20 67V33z" fill="#ffc928"/>
             <path d="M50 33l15 8v18l-15 8-15-8V41z" fill="#f59b14"/>)"},
     Game{"moon", "Moon Meadow", "Count the sheep, and mind the fence.", "#3b3f8f",
          R"(<path d="M56 18a33 33 0 1 0 28 44 27 27 0 0 1-28-44z" fill="#fff3b8"/>)"},
-    Game{"pine", "Pine Peak", "Sledge down a mountain that never ends.", "#8fd6c4",
-         R"(<path d="M50 14l20 30h-9l19 28H20l19-28h-9z" fill="#1d7a48"/><path d="M45 72h10v14H45z" fill="#7a4216"/>)"},
-    Game{"kite", "Kite Hill", "Catch the wind and collect the clouds.", "#f2708a",
-         R"(<path d="M50 12l26 28-26 48-26-48z" fill="#fff"/><path d="M50 12v76L24 40h52z" fill="#ffd83d"/>)"},
+    Game{
+        "pine", "Pine Peak", "Sledge down a mountain that never ends.", "#8fd6c4",
+        R"(<path d="M50 14l20 30h-9l19 28H20l19-28h-9z" fill="#1d7a48"/><path d="M45 72h10v14H45z" fill="#7a4216"/>)"},
+    Game{
+        "kite", "Kite Hill", "Catch the wind and collect the clouds.", "#f2708a",
+        R"(<path d="M50 12l26 28-26 48-26-48z" fill="#fff"/><path d="M50 12v76L24 40h52z" fill="#ffd83d"/>)"},
 };
 
 constexpr const char* STYLES = R"(

@@ -109,6 +109,18 @@ struct RecordingSystem : platform::System {
     std::optional<platform::Acceleration> acceleration() override { return tilt; }
 };
 
+struct GivenFacts : platform::DeviceFacts {
+    platform::DeviceProperties properties{"Test", "Android", "4.4.2"};
+    std::string description = "iPhone OS 7.0.4 iPhone6,1";
+    std::string locale = "en";
+    std::vector<platform::NetworkInterface> interfaces;
+
+    platform::DeviceProperties readProperties() const override { return properties; }
+    std::string osDescription() const override { return description; }
+    std::string localeName() const override { return locale; }
+    std::vector<platform::NetworkInterface> networkInterfaces() const override { return interfaces; }
+};
+
 struct RecordingLog : platform::LogSink {
     /// Long runs turn this off, so that no lines are formed or kept.
     bool recording = true;

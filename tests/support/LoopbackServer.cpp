@@ -87,7 +87,8 @@ std::string LoopbackServer::address(const std::string& target) const {
 std::vector<LoopbackServer::Request> LoopbackServer::requests(const std::string& words) const {
     const std::scoped_lock lock(state_->mutex);
     std::vector<Request> found = state_->requests;
-    std::erase_if(found, [&](const Request& request) { return request.target.find(words) == std::string::npos; });
+    std::erase_if(found,
+                  [&](const Request& request) { return request.target.find(words) == std::string::npos; });
     return found;
 }
 

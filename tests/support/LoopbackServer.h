@@ -33,7 +33,8 @@ public:
     LoopbackServer();
     ~LoopbackServer();
 
-    /// Answers every request whose target contains `words`. The latest answer that fits wins; without one, 404.
+    /// Answers every request whose target contains `words`. The latest answer that fits wins; without one,
+    /// 404.
     void answer(std::string words, Reply reply);
 
     int port() const;
@@ -48,7 +49,8 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// Calls `turn` about once a millisecond of real time until `done` holds. Throws when that takes half a minute.
+/// Calls `turn` about once a millisecond of real time until `done` holds. Throws when that takes half a
+/// minute.
 void pumpUntil(const std::function<void()>& turn, const std::function<bool()>& done);
 
 } // namespace support

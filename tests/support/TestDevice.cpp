@@ -1,5 +1,6 @@
 #include "support/TestDevice.h"
 
+#include "platform/desktop/DesktopNetwork.h"
 #include "platform/desktop/FolderFiles.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlImages.h"
@@ -10,6 +11,18 @@
 namespace support {
 
 using platform::desktop::Window;
+
+namespace {
+
+platform::DeviceInfo infoOf(const DeviceOptions& options) {
+    return {.screenWidth = options.screen.width,
+            .screenHeight = options.screen.height,
+            .manufacturer = options.manufacturer,
+            .language = options.language,
+            .appVersion = "1.0.0"};
+}
+
+} // namespace
 
 struct TestDevice::Graphics {
     explicit Graphics(const DeviceOptions& options) {
@@ -28,25 +41,25 @@ struct TestDevice::Graphics {
 };
 
 TestDevice::TestDevice(const DeviceOptions& options)
-    : clock(options.date),
-      graphics_(std::make_unique<Graphics>(options)), device_{.info = {.screenWidth = options.screen.width,
-                                                                       .screenHeight = options.screen.height,
-                                                                       .manufacturer = options.manufacturer,
-                                                                       .language = options.language,
-                                                                       .appVersion = "1.0.0"},
-                                                              .settings = options.settings,
-                                                              .random = platform::Random(options.seed),
-                                                              .decoration = platform::Random(~options.seed),
-                                                              .clock = clock,
-                                                              .files = files,
-                                                              .stores = stores,
-                                                              .workers = workers,
-                                                              .audio = audio,
-                                                              .renderer = *graphics_->renderer,
-                                                              .images = *graphics_->images,
-                                                              .typefaces = *graphics_->typefaces,
-                                                              .system = system,
-                                                              .log = log} {
+    : clock(options.date), graphics_(std::make_unique<Graphics>(options)),
+      network_(
+          std::make_unique<platform::desktop::DesktopNetwork>(options.settings, infoOf(options), system)),
+      device_{.info = infoOf(options),
+              .settings = options.settings,
+              .random = platform::Random(options.seed),
+              .decoration = platform::Random(~options.seed),
+              .clock = clock,
+              .files = files,
+              .stores = stores,
+              .workers = workers,
+              .audio = audio,
+              .renderer = *graphics_->renderer,
+              .images = *graphics_->images,
+              .typefaces = *graphics_->typefaces,
+              .system = system,
+              .log = log,
+              .network = *network_,
+              .facts = facts} {
     files.mediaFolders.push_back(platform::desktop::findResources() / "media");
 }
 

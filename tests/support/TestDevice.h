@@ -34,6 +34,7 @@ public:
     SilentAudio audio{clock};
     RecordingSystem system;
     RecordingLog log;
+    GivenFacts facts;
 
     platform::Device& device() { return device_; }
 
@@ -47,6 +48,8 @@ private:
     struct Graphics;
 
     std::unique_ptr<Graphics> graphics_;
+    std::unique_ptr<platform::Network>
+        network_; ///< the real one: it is idle unless the settings give addresses
     platform::Device device_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/Desktop.h"
 
 #include "platform/desktop/DataFolder.h"
+#include "platform/desktop/DesktopNetwork.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/FileLog.h"
 #include "platform/desktop/FolderFiles.h"
@@ -10,6 +11,7 @@
 #include "platform/desktop/SettingsFile.h"
 #include "platform/desktop/SqliteStores.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/SystemFacts.h"
 #include "platform/desktop/SystemTypefaces.h"
 #include "platform/desktop/ThreadWorkers.h"
 
@@ -76,6 +78,8 @@ void run(const Program& program, const Options& options) {
     SystemClock clock;
     Mixer mixer(files, *log);
     DesktopSystem system(*log);
+    DesktopNetwork network(settings, info, system);
+    SystemFacts facts;
     ThreadWorkers workers;
     Device device{.info = info,
                   .settings = settings,
@@ -90,7 +94,9 @@ void run(const Program& program, const Options& options) {
                   .images = images,
                   .typefaces = typefaces,
                   .system = system,
-                  .log = *log};
+                  .log = *log,
+                  .network = network,
+                  .facts = facts};
     try {
         const std::unique_ptr<Application> application = program.start(device);
         MainLoop(window, renderer, *application).run();

@@ -7,7 +7,8 @@ namespace platform::desktop {
 
 DesktopNetwork::DesktopNetwork(const Settings& settings, DeviceInfo info, System& system)
     : hasAdServer_(!settings.adServer.host.empty()), videoAds_(settings.videoAds), info_(std::move(info)),
-      system_(system), http_(Seconds(settings.requestTimeout)), analytics_(http_, settings.analyticsAddress) {}
+      system_(system), http_(Seconds(settings.requestTimeout)), analytics_(http_, settings.analyticsAddress) {
+}
 
 std::unique_ptr<WebView> DesktopNetwork::createWebView(int width, int height, WebView::Listener listener) {
     return hasAdServer_ ? std::make_unique<HtmlView>(http_, width, height, std::move(listener)) : nullptr;

@@ -6,16 +6,30 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <variant>
 
 namespace platform::desktop {
 namespace {
 
 using nlohmann::json;
 
-/// Where each key's text goes. The keys of an inner object are "outer.inner".
-std::map<std::string, std::string*> fieldsOf(SettingsFile& file) {
+using Field = std::variant<std::string*, int*>;
+using Fields = std::map<std::string, Field>;
+
+/// The largest port; no count of seconds needs more.
+constexpr int MAX_NUMBER = 65535;
+
+void addAccount(Fields& fields, const std::string& prefix, VideoAdAccount& account) {
+    fields[prefix + "appId"] = &account.appId;
+    fields[prefix + "prerollZone"] = &account.prerollZone;
+    for (int group = 0; std::string & zone : account.levelZones)
+        fields[fmt::format("{}levelZone{}", prefix, group++)] = &zone;
+}
+
+/// Where each key's value goes. The keys of an inner object are "outer.inner".
+Fields fieldsOf(SettingsFile& file) {
     Settings& settings = file.settings;
-    return {
+    Fields fields{
         {"communityPage", &settings.communityPage},
         {"credits", &settings.credits},
         {"analyticsKey", &settings.analyticsKey},
@@ -23,9 +37,34 @@ std::map<std::string, std::string*> fieldsOf(SettingsFile& file) {
         {"bannerIdAndroid", &settings.bannerIdAndroid},
         {"interstitialIdIos", &settings.interstitialIdIos},
         {"interstitialIdAndroid", &settings.interstitialIdAndroid},
+        {"analyticsAddress", &settings.analyticsAddress},
+        {"kitAnalyticsKey", &settings.kitAnalyticsKey},
+        {"probePage", &settings.probePage},
+        {"requestTimeout", &settings.requestTimeout},
+        {"adServer.host", &settings.adServer.host},
+        {"adServer.port", &settings.adServer.port},
+        {"adServer.pageZone", &settings.adServer.pageZone},
+        {"adServer.buttonZone", &settings.adServer.buttonZone},
+        {"videoAds.address", &settings.videoAds.address},
+        {"videoAds.seconds", &settings.videoAds.seconds},
         {"device.manufacturer", &file.device.manufacturer},
         {"device.language", &file.device.language},
     };
+    addAccount(fields, "videoAds.ios.", settings.videoAds.ios);
+    addAccount(fields, "videoAds.other.", settings.videoAds.other);
+    return fields;
+}
+
+void assign(const std::string& key, const json& value, std::string* text) {
+    if (!value.is_string())
+        throw std::runtime_error(fmt::format("\"{}\" must be a text", key));
+    *text = value.get<std::string>();
+}
+
+void assign(const std::string& key, const json& value, int* number) {
+    if (!value.is_number_integer() || value < 1 || value > MAX_NUMBER)
+        throw std::runtime_error(fmt::format("\"{}\" must be a whole number from 1 to {}", key, MAX_NUMBER));
+    *number = value.get<int>();
 }
 
 void applyObject(const json& object, const std::string& prefix, SettingsFile& file) {
@@ -35,12 +74,12 @@ void applyObject(const json& object, const std::string& prefix, SettingsFile& fi
         const auto field = fields.lower_bound(key);
         const bool isField = field != fields.end() && field->first == key;
         const bool isGroup = field != fields.end() && field->first.starts_with(key + '.');
-        if (isField && value.is_string())
-            *field->second = value.get<std::string>();
+        if (isField)
+            std::visit([&, &given = value](auto* target) { assign(key, given, target); }, field->second);
         else if (isGroup && value.is_object())
             applyObject(value, key + '.', file);
-        else if (isField || isGroup)
-            throw std::runtime_error(fmt::format("\"{}\" must be {}", key, isField ? "a text" : "an object"));
+        else if (isGroup)
+            throw std::runtime_error(fmt::format("\"{}\" must be an object", key));
         else
             throw std::runtime_error("unknown key " + json(key).dump());
     }

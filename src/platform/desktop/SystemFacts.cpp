@@ -1,6 +1,7 @@
 #include "platform/desktop/SystemFacts.h"
 
-#include <SDL.h>
+#include "platform/desktop/DesktopSystem.h"
+
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -41,12 +42,8 @@ std::string SystemFacts::osDescription() const {
 }
 
 std::string SystemFacts::localeName() const {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    std::string name = "en";
-    if (locales && locales->language)
-        name = locales->country ? std::string(locales->language) + "-" + locales->country : locales->language;
-    SDL_free(locales);
-    return name;
+    const SdlPointer<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    return locales && locales->country ? systemLanguage() + "-" + locales->country : systemLanguage();
 }
 
 std::vector<NetworkInterface> SystemFacts::networkInterfaces() const {

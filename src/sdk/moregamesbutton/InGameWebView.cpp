@@ -41,8 +41,8 @@ Rect InGameWebView::buildSheet(Size screen) {
     logo->scaleToHeight(std::min(logo->height(), screen.height / 8));
 
     const Rect frame{0, 0.2 * logo->height(), screen.width, screen.height - 0.2 * logo->height()};
-    auto& border =
-        sheet_.addChild(NineSlicer::slice(Assets::getTexture("bl_bg_dialog_9"), frame.width / 2, frame.height / 2));
+    auto& border = sheet_.addChild(
+        NineSlicer::slice(Assets::getTexture("bl_bg_dialog_9"), frame.width / 2, frame.height / 2));
     border.setScale(2);
     border.setY(frame.y);
     sheet_.addChild(logo);
@@ -72,7 +72,9 @@ void InGameWebView::slideUp() {
 
 void InGameWebView::slideTo(double y, Callback onArrival) {
     sheet_.stopTweens();
-    sheet_.tween(SLIDE_TIME * std::abs(y - sheet_.y()) / sheetHeight_).to(Prop::y, y).then(std::move(onArrival));
+    sheet_.tween(SLIDE_TIME * std::abs(y - sheet_.y()) / sheetHeight_)
+        .to(Prop::y, y)
+        .then(std::move(onArrival));
 }
 
 /// The page itself does not move with the sheet, but its picture can.

@@ -6,8 +6,8 @@ namespace harvelle {
 
 class WebPane;
 
-/// The more-games panel: a framed sheet as large as the screen that waits above it. Its page is loaded at once,
-/// and shows while the sheet rests down. Its close button sends SDKEvent::CLOSE_BUTTON_HIT.
+/// The more-games panel: a framed sheet as large as the screen that waits above it. Its page is loaded at
+/// once, and shows while the sheet rests down. Its close button sends SDKEvent::CLOSE_BUTTON_HIT.
 class InGameWebView : public Sprite {
 public:
     explicit InGameWebView(Size screen);

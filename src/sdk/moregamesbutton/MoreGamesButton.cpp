@@ -91,9 +91,9 @@ void MoreGamesButton::closePanel() {
 void MoreGamesButton::fadeBackdropTo(double alpha) {
     back_.stopTweens();
     back_.setVisible(true);
-    back_.tween(FADE_TIME * std::abs(alpha - back_.alpha()) / BACKDROP_ALPHA).fadeTo(alpha).then([this, alpha] {
-        back_.setVisible(alpha > 0);
-    });
+    back_.tween(FADE_TIME * std::abs(alpha - back_.alpha()) / BACKDROP_ALPHA)
+        .fadeTo(alpha)
+        .then([this, alpha] { back_.setVisible(alpha > 0); });
 }
 
 } // namespace harvelle

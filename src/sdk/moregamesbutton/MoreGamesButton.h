@@ -7,8 +7,8 @@ namespace harvelle {
 class InGameWebView;
 class WebPane;
 
-/// A small page of the ad server's in a corner of the screen. A tap on its link drops the more-games panel over
-/// the game; the panel's close button or the back key takes it away again.
+/// A small page of the ad server's in a corner of the screen. A tap on its link drops the more-games panel
+/// over the game; the panel's close button or the back key takes it away again.
 class MoreGamesButton : public Sprite {
 public:
     MoreGamesButton(Size screen, VAlign vAlign, HAlign hAlign, std::string gameid, int size);

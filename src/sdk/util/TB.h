@@ -17,8 +17,8 @@ public:
 
     /// A text centred in a box.
     static std::shared_ptr<TextField> label(std::string text, Rect box, double size, Color color) {
-        auto field = std::make_shared<TextField>(box.size(), std::move(text),
-                                                 TextStyle{getFontName(), size, color});
+        auto field =
+            std::make_shared<TextField>(box.size(), std::move(text), TextStyle{getFontName(), size, color});
         field->setPosition(box.at(Anchor::topLeft));
         return field;
     }

@@ -40,7 +40,8 @@ std::string buildURL(const DeviceProperties& properties, const char* source) {
     const platform::Device& device = Util::device();
     const int width = device.info.screenWidth;
     const int height = device.info.screenHeight;
-    const Connection connection = activeConnection() == Connection::mobile ? Connection::mobile : Connection::wifi;
+    const Connection connection =
+        activeConnection() == Connection::mobile ? Connection::mobile : Connection::wifi;
     const auto running =
         std::chrono::round<std::chrono::milliseconds>(display::Runtime::getInstance().timers().time());
     return adServerURL({{"bgcolor", "ffffff"},

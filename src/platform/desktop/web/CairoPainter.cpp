@@ -20,7 +20,9 @@ void setColor(cairo_t* canvas, litehtml::web_color color) {
 
 /// Corners are drawn as quarter circles of their horizontal radius.
 void addBox(cairo_t* canvas, const position& box, const litehtml::border_radiuses& radii) {
-    const auto fit = [&](int radius) { return std::max(0, std::min({radius, box.width / 2, box.height / 2})); };
+    const auto fit = [&](int radius) {
+        return std::max(0, std::min({radius, box.width / 2, box.height / 2}));
+    };
     const int a = fit(radii.top_left_x), b = fit(radii.top_right_x);
     const int c = fit(radii.bottom_right_x), d = fit(radii.bottom_left_x);
     cairo_new_sub_path(canvas);
@@ -57,7 +59,8 @@ std::shared_ptr<cairo_scaled_font_t> openFont(const std::string& family, int siz
 
 Bitmap CairoPainter::paint(litehtml::document& document, const position& view, int scrollY) {
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.width, view.height));
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), &cairo_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()),
+                                                                    &cairo_destroy);
     canvas_ = canvas.get();
     cairo_set_source_rgb(canvas_, 1, 1, 1);
     cairo_paint(canvas_);
@@ -70,7 +73,8 @@ CairoPainter::Handle CairoPainter::create_font(const char* families, int size, i
                                                litehtml::font_style style, unsigned decoration,
                                                litehtml::font_metrics* metrics) {
     size = std::clamp(size, 1, MAX_FONT_SIZE);
-    auto face = openFont(firstFamily(families), size, weight >= BOLD_WEIGHT, style == litehtml::fontStyleItalic);
+    auto face =
+        openFont(firstFamily(families), size, weight >= BOLD_WEIGHT, style == litehtml::fontStyleItalic);
     cairo_font_extents_t extents{};
     cairo_scaled_font_extents(face.get(), &extents);
     metrics->ascent = litehtml::round_d(extents.ascent);
@@ -90,8 +94,9 @@ int CairoPainter::text_width(const char* text, Handle font) {
 void CairoPainter::transform_text(std::string& text, litehtml::text_transform transform) {
     const std::size_t count = transform == litehtml::text_transform_capitalize ? 1 : text.size();
     for (std::size_t i = 0; i < std::min(count, text.size()); ++i) {
-        text[i] = transform == litehtml::text_transform_lowercase ? std::tolower(text[i], std::locale::classic())
-                                                                  : std::toupper(text[i], std::locale::classic());
+        text[i] = transform == litehtml::text_transform_lowercase
+                      ? std::tolower(text[i], std::locale::classic())
+                      : std::toupper(text[i], std::locale::classic());
     }
 }
 
@@ -122,7 +127,8 @@ void CairoPainter::draw_text(Handle, const char* text, Handle font, litehtml::we
 void CairoPainter::draw_list_marker(Handle, const litehtml::list_marker& marker) {
     const position& box = marker.pos;
     setColor(canvas_, marker.color);
-    cairo_arc(canvas_, box.x + box.width / 2.0, box.y + box.height / 2.0, box.width / 2.0, 0, 4 * QUARTER_TURN);
+    cairo_arc(canvas_, box.x + box.width / 2.0, box.y + box.height / 2.0, box.width / 2.0, 0,
+              4 * QUARTER_TURN);
     cairo_fill(canvas_);
 }
 
@@ -163,7 +169,8 @@ void CairoPainter::drawPicture(cairo_surface_t* picture, const litehtml::backgro
     cairo_fill(canvas_);
 }
 
-void CairoPainter::draw_borders(Handle, const litehtml::borders& borders, const position& box, bool /*root*/) {
+void CairoPainter::draw_borders(Handle, const litehtml::borders& borders, const position& box,
+                                bool /*root*/) {
     litehtml::margins widths;
     widths.left = borders.left.width;
     widths.right = borders.right.width;

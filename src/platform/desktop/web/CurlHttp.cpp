@@ -4,8 +4,6 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
-
 namespace platform::desktop {
 namespace {
 
@@ -23,7 +21,7 @@ public:
         set(CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(CURLOPT_FAILONERROR, 1L);
-        set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeout.count() * 1000)));
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count() * 1000));
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L); // or ending a request would wait for its name look-up
         set(CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
@@ -53,7 +51,8 @@ public:
         if (result == CURLE_OK)
             response = {"", info(CURLINFO_REDIRECT_URL), info(CURLINFO_CONTENT_TYPE), std::move(body_)};
         else
-            response.error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+            response.error =
+                result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
         // The handler may drop this transfer.
         const Http::Handler onDone = std::move(onDone_);
         onDone(std::move(response));

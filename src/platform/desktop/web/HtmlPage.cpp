@@ -58,7 +58,8 @@ double layoutCost(const litehtml::element& element, int depth) {
     for (std::size_t i = 0; i < element.get_children_count(); ++i)
         cost += layoutCost(*element.get_child(static_cast<int>(i)), depth + 1);
     const litehtml::style_display display = element.get_display();
-    const bool shrinks = display == litehtml::display_table_cell || display == litehtml::display_inline_block ||
+    const bool shrinks = display == litehtml::display_table_cell ||
+                         display == litehtml::display_inline_block ||
                          element.get_float() != litehtml::float_none ||
                          element.get_element_position() >= litehtml::element_position_absolute;
     return shrinks ? 3 * cost : cost;
@@ -115,7 +116,8 @@ private:
     litehtml::element::ptr create_element(const char* /*tag*/, const litehtml::string_map& attributes,
                                           const litehtml::document::ptr& /*document*/) override {
         const auto span = attributes.find("colspan");
-        require(span == attributes.end() || std::strtol(span->second.c_str(), nullptr, 10) <= MAX_COLUMN_SPAN);
+        require(span == attributes.end() ||
+                std::strtol(span->second.c_str(), nullptr, 10) <= MAX_COLUMN_SPAN);
         return nullptr;
     }
 

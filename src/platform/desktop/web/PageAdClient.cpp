@@ -10,11 +10,10 @@
 
 namespace platform::desktop {
 
-PageAdClient::PageAdClient(Http& http, System& system, const DeviceInfo& info, const VideoAdSettings& settings,
-                           StatusHandler onStatus)
+PageAdClient::PageAdClient(Http& http, System& system, const DeviceInfo& info,
+                           const VideoAdSettings& settings, StatusHandler onStatus)
     : http_(http), system_(system), width_(info.screenWidth), height_(info.screenHeight),
-      address_(settings.address), duration_(std::max(Seconds(settings.seconds), FRAME)),
-      onStatus_(std::move(onStatus)) {}
+      address_(settings.address), duration_(settings.seconds), onStatus_(std::move(onStatus)) {}
 
 void PageAdClient::configure(const std::string& options, const std::string& appId,
                              const std::vector<std::string>& zones) {

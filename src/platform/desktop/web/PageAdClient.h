@@ -9,8 +9,8 @@
 
 namespace platform::desktop {
 
-/// A video-ad client without video: a zone's ad is the web page at "ADDRESS?OPTIONS&app=...&zone=...", shown for
-/// the time in the settings. A tapped link opens outside the application and ends the ad.
+/// A video-ad client without video: a zone's ad is the web page at "ADDRESS?OPTIONS&app=...&zone=...", shown
+/// for the time in the settings. A tapped link opens outside the application and ends the ad.
 class PageAdClient final : public VideoAdClient {
 public:
     PageAdClient(Http& http, System& system, const DeviceInfo& info, const VideoAdSettings& settings,
