@@ -1,0 +1,194 @@
+#include "display/AssetManager.h"
+#include "display/DisplayFixture.h"
+#include "display/RenderTexture.h"
+#include "display/TextField.h"
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/SdlImages.h"
+#include "support/TemporaryFolder.h"
+
+namespace display {
+namespace {
+
+constexpr Color BLACK = 0, RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
+
+MATCHER_P(IsColor, expected, "") {
+    *result_listener << "which is 0x" << std::hex << arg;
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) <=
+               2;
+    });
+}
+
+/// Draws with the real renderer and reads the pixels back.
+class Drawing : public DisplayFixture {
+protected:
+    Drawing() : DisplayFixture(true) {
+        device.files.mediaFolders = {media.path()};
+        std::filesystem::create_directory(media.path() / "art");
+    }
+
+    platform::Bitmap frame() {
+        runtime.draw();
+        return device.glRenderer().readBack();
+    }
+
+    Color pixel(int x, int y) {
+        const platform::Bitmap bitmap = frame();
+        const std::uint8_t* rgba = bitmap.at(x, y);
+        return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+
+    /// A page of 80 x 40 pixels: red on the left, half-transparent green on the right. "leaf" is the right
+    /// half, trimmed from a picture of 40 x 40 units where it lies at (10, 20).
+    void writeAtlas() {
+        auto page = platform::Bitmap::transparent(80, 40);
+        for (int y = 0; y < page.height; ++y) {
+            for (int x = 0; x < page.width; ++x)
+                std::ranges::copy(x < 40 ? std::array{255, 0, 0, 255} : std::array{0, 255, 0, 128},
+                                  page.at(x, y));
+        }
+        platform::savePng(page, media.path() / "art/page.png");
+        media.write("art/page.xml", R"(<TextureAtlas imagePath="page.png" scale="2">
+            <SubTexture name="both" x="0" y="0" width="80" height="40"/>
+            <SubTexture name="leaf" x="40" y="0" width="40" height="40"
+                        frameX="-20" frameY="-40" frameWidth="80" frameHeight="80"/></TextureAtlas>)");
+    }
+
+    /// A blue sheet over the left half of the screen, with a hole at its top left.
+    void addSheetWithHole() {
+        auto& sheet = stage.add<RenderTexture>(Size{100, 100});
+        sheet.draw(std::make_shared<Quad>(Size{100, 100}, BLUE));
+        const auto hole = std::make_shared<Image>(plainTexture(30, 30));
+        hole->setBlendMode(BlendMode::erase);
+        sheet.draw(hole);
+    }
+
+    support::TemporaryFolder media;
+    AssetManager assets;
+};
+
+TEST_F(Drawing, AlphaTintBlendModesAndTheGreyFilterAreInherited) {
+    addQuad(stage, {0, 0, 200, 100}, BLUE);
+    auto& group = stage.add<Sprite>();
+    group.add<Image>(plainTexture(50, 50, 0xFFFF00)).setColor(0xFF00FF);
+    EXPECT_THAT(pixel(10, 10), IsColor(RED));
+    group.setFilter(Filter::gray);
+    EXPECT_THAT(pixel(10, 10), IsColor(0x4C4C4C));
+    EXPECT_THAT(pixel(10, 90), IsColor(BLUE));
+    group.setFilter(Filter::none);
+    group.setAlpha(0.5);
+    EXPECT_THAT(pixel(10, 10), IsColor(0x800080));
+    group.setBlendMode(BlendMode::add);
+    EXPECT_THAT(pixel(10, 10), IsColor(0x8000FF));
+}
+
+TEST_F(Drawing, ErasingCutsOnlyTheRenderTexture) {
+    addQuad(stage, {0, 0, 200, 100}, RED);
+    addSheetWithHole();
+    EXPECT_THAT(pixel(10, 10), IsColor(RED));
+    EXPECT_THAT(pixel(10, 90), IsColor(BLUE));
+}
+
+TEST_F(Drawing, ClipRectanglesNestAndFollowTheViewport) {
+    auto& outer = stage.add<Sprite>();
+    outer.setPosition({20, 10});
+    outer.setClipRect(Rect{0, 0, 60, 30});
+    auto& inner = outer.add<Sprite>();
+    inner.setClipRect(Rect{20, -50, 200, 200});
+    addQuad(inner, {-50, -50, 300, 300}, RED);
+
+    for (const int shrink : {1, 2}) {
+        SCOPED_TRACE(shrink);
+        device.glRenderer().setViewport({30 * (shrink - 1), 20 * (shrink - 1), 200 / shrink, 100 / shrink});
+        const int left = 40 / shrink, top = 10 / shrink, right = 80 / shrink, bottom = 40 / shrink;
+        EXPECT_THAT(pixel(left, top), IsColor(RED));
+        EXPECT_THAT(pixel(right - 1, bottom - 1), IsColor(RED));
+        for (const auto& [x, y] : {std::pair{left - 1, top}, {left, top - 1}, {right, top}, {left, bottom}})
+            EXPECT_THAT(pixel(x, y), IsColor(BLACK)) << x << ", " << y;
+    }
+}
+
+TEST_F(Drawing, BatchesMergeWithoutChangingWhatLiesOnTop) {
+    const Texture red = plainTexture(20, 20, RED);
+    const Texture green = plainTexture(10, 10, GREEN);
+    for (int column = 0; column < 20; ++column) {
+        stage.add<Image>(red).setX(column * 20);
+        stage.add<Image>(green).setX(column * 20);
+    }
+    stage.add<Image>(red).setAlpha(0);
+    EXPECT_THAT(pixel(185, 5), IsColor(GREEN));
+    EXPECT_EQ(device.glRenderer().stats().drawCalls, 2);
+    EXPECT_EQ(device.glRenderer().stats().quads, 20);
+
+    stage.add<Image>(red);
+    EXPECT_THAT(pixel(5, 5), IsColor(RED));
+}
+
+TEST_F(Drawing, AtlasPicturesKeepTheirMarginAndTheirAlpha) {
+    writeAtlas();
+    assets.loadNow("media/art");
+    Image& leaf = stage.add<Image>(*assets.findTexture("leaf"));
+    EXPECT_EQ(leaf.localBounds(), (Rect{0, 0, 40, 40}));
+    EXPECT_THAT(pixel(12, 22), IsColor(0x008000));
+    EXPECT_THAT(pixel(8, 22), IsColor(BLACK));
+    EXPECT_THAT(pixel(12, 18), IsColor(BLACK));
+
+    leaf.setTexture(assets.findTexture("both")->region({15, 0, 15, 20}));
+    EXPECT_THAT(pixel(2, 5), IsColor(RED));
+    EXPECT_THAT(pixel(8, 5), IsColor(0x008000));
+    EXPECT_THAT(pixel(16, 5), IsColor(BLACK));
+}
+
+TEST_F(Drawing, TextShowsInABitmapFontAsSoonAsThatIsLoaded) {
+    stage.add<TextField>(Size{200, 100}, "I",
+                         TextStyle{.font = "Blocks", .size = 80, .color = 0xFFFF00, .bold = true});
+    EXPECT_THAT(pixel(100, 50), IsColor(0xFFFF00)) << "the stem of a system typeface's I";
+    EXPECT_THAT(pixel(70, 50), IsColor(BLACK));
+
+    writeAtlas();
+    media.write("art/Blocks.fnt", R"(<font><info face="Blocks" size="40"/><common lineHeight="40"/>
+        <pages><page file="page.png"/></pages>
+        <chars><char id="73" x="0" y="0" width="40" height="40" xadvance="40"/></chars></font>)");
+    assets.loadNow("media/art");
+    EXPECT_THAT(pixel(70, 50), IsColor(RED));
+    EXPECT_THAT(pixel(55, 50), IsColor(BLACK));
+}
+
+TEST_F(Drawing, EverythingComesBackAfterALostContext) {
+    writeAtlas();
+    std::vector<double> progress;
+    assets.load({"media/art"}, [&](double share) { progress.push_back(share); });
+    step(2);
+    ASSERT_THAT(progress, ElementsAre(testing::Gt(0), 1.0));
+
+    addSheetWithHole();
+    stage.add<Image>(*assets.findTexture("leaf")).setX(100);
+    stage.add<RenderTexture>(Size{50, 50}).draw(std::make_shared<Image>(*assets.findTexture("both")));
+    stage.add<TextField>(Size{200, 100}, "Farm", TextStyle{.size = 30});
+    stage.on(CONTEXT_CREATED, note("created"));
+    stage.on(TEXTURES_RESTORED, note("restored"));
+    const platform::Bitmap before = frame();
+    const std::size_t bytes = device.glRenderer().stats().textureBytes;
+
+    for (int loss = 0; loss < 2; ++loss) {
+        device.loseContext();
+        runtime.contextRecreated();
+        EXPECT_FALSE(frame().pixels == before.pixels);
+    }
+    step(2);
+    EXPECT_THAT(notes, ElementsAre("created", "created", "restored"));
+    EXPECT_TRUE(frame().pixels == before.pixels);
+    EXPECT_EQ(device.glRenderer().stats().textureBytes, bytes);
+}
+
+TEST_F(Drawing, ABrokenFileIsReportedByName) {
+    for (const std::string name : {"bad.xml", "bad.png", "bad.fnt", "bad.pex"}) {
+        const auto file = media.write("art/" + name, "<other/>");
+        EXPECT_THAT([&] { assets.loadNow("media/art"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name)));
+        std::filesystem::remove(file);
+    }
+}
+
+} // namespace
+} // namespace display
