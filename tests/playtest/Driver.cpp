@@ -6,6 +6,7 @@
 #include "core/util/SharedUtil.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlImages.h"
+#include "playtest/BoardChecks.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,7 @@ std::string onOneLine(std::string_view text) {
 Driver::Driver(const Options& options) : TestDevice(options.device) {
     files.texts = options.files;
     files.mediaFolders.insert(files.mediaFolders.end(), options.media.begin(), options.media.end());
+    watch(BoardChecks());
     if (!options.allowMissingMedia)
         watch([this] {
             if (!log.missingMedia.empty())

@@ -1,5 +1,6 @@
 #include "playtest/Script.h"
 
+#include "playtest/BoardPlay.h"
 #include "playtest/State.h"
 
 #include <sstream>
@@ -22,6 +23,8 @@ public:
     }
 
     Point point() { return {next<double>(), next<double>()}; }
+
+    Cell cell() { return {next<int>(), next<int>()}; }
 
     Seconds seconds() {
         const Seconds time{next<double>()};
@@ -80,6 +83,11 @@ const std::map<std::string, void (*)(Driver&, Words&)> ACTIONS{
     {"level", [](Driver& game, Words& words) { game.level(words.next<int>()); }},
     {"bonus", [](Driver& game, Words& words) { game.bonus(words.next<int>()); }},
     {"wait", [](Driver& game, Words& words) { game.wait(words.seconds()); }},
+    {"settle", [](Driver& game, Words&) { settle(game); }},
+    {"swipe",
+     [](Driver& game, Words& words) {
+         swipe(game, {words.cell(), words.cell()});
+     }},
     {"tap", [](Driver& game, Words& words) { game.tap(words.point()); }},
     {"drag", drag},
     {"press", [](Driver& game, Words& words) { game.press(words.rest()); }},

@@ -13,6 +13,8 @@ public:
     /// Starts to listen to the booster column.
     void listen();
 
+    /// The sickle waits for its piece, or the tractor for its row.
+    bool waitsForTarget() const { return armed_.has_value(); }
     bool sickleWaits() const { return armed_ == BOOSTER_SICKLE; }
     void onBoosterSickle(Item& item);
 
