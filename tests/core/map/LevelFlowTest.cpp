@@ -1,0 +1,192 @@
+#include "Game.h"
+#include "core/screens/game/Attempt.h"
+#include "core/ui/HUD.h"
+#include "core/util/Language.h"
+#include "playtest/BoardPlay.h"
+#include "playtest/MapPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace harvelle {
+namespace {
+
+using namespace playtest;
+
+/// Puts level 2's board under a file name, with one move and the given goal. Any score earns two stars.
+void makeOneMoveLevel(Driver& game, const std::string& name, Level::GoalType goal, int amount) {
+    std::string text = *game.files.read("media/levels/level2.xml");
+    const auto replace = [&](const char* pattern, const std::string& by) {
+        text = std::regex_replace(text, std::regex(pattern), by);
+    };
+    replace(R"(moves="\d+")", R"(moves="1")");
+    replace("<goals [^>]*>",
+            "<goals type=\"" + std::to_string(goal) + "\" amount=\"" + std::to_string(amount) + "\"/>");
+    replace(R"(<stars>[\s\S]*</stars>)", "<stars><star>1</star><star>2</star><star>999999</star></stars>");
+    game.files.texts["media/levels/" + name + ".xml"] = text;
+}
+
+/// Returns when the box that ends the level has come to rest.
+void playOut(Driver& game) {
+    platform::Random random(1);
+    playToTheEnd(game, Player::greedy, random);
+    game.wait(8s);
+}
+
+bool seesLivesShop(const Driver& game) {
+    return game.sees(Language::getString("SHOP_LIFE_HEAD"));
+}
+
+TEST(LevelFlow, LeadsFromTheMapThroughALevelAndItsResultToTheNext) {
+    Driver game(progress(1));
+    makeOneMoveLevel(game, "level2", Level::SCORE, 10);
+    game.start();
+    game.wait(1s);
+
+    choose(game, "2");
+    EXPECT_TRUE(game.sees("Harvest 10 points!"));
+    choose(game, "Play");
+    playOut(game);
+    game.press("Continue");
+    game.wait(BOARD_TIME);
+    EXPECT_TRUE(game.sees("Level completed!"));
+    EXPECT_EQ(game.stored("levelsStars")[2], 2);
+
+    choose(game, "Continue");
+    game.wait(BOARD_TIME);
+    EXPECT_TRUE(game.sees("Level 3"));
+    choose(game, "close_button");
+    EXPECT_EQ(game.screen(), SCREEN_WELCOME);
+    EXPECT_EQ(Game::openRopeBoxes, 0);
+
+    choose(game, "2");
+    EXPECT_TRUE(game.sees("level_star_green_big"));
+    EXPECT_FALSE(game.sees("level_star_gold_big"));
+    EXPECT_EQ(game.stored("savedLives"), 5);
+}
+
+TEST(LevelFlow, ALevelStartedInTheMomentAfterRetryGoesOn) {
+    Driver game(progress(1));
+    makeOneMoveLevel(game, "level2", Level::SCORE, 999999);
+    game.start();
+    game.level(2);
+    playOut(game);
+    choose(game, "close_button");
+    EXPECT_TRUE(game.sees("Level failed!"));
+
+    game.press("Retry");
+    game.wait(0.45s);
+    game.press("Play");
+    game.wait(3s);
+    EXPECT_EQ(game.screen(), SCREEN_INGAME);
+    EXPECT_NE(findAttempt(), nullptr);
+}
+
+TEST(LevelFlow, ABonusLevelBeforeASealEndsAtThatSealOnAUsableMap) {
+    Driver game(progress(64, 1, {{"chineseOpenBossSeals", 52}}));
+    makeOneMoveLevel(game, "bonus4", Level::BONUS, 0);
+    game.start();
+    choose(game, "bonusLevel");
+    choose(game, "btnContinue");
+    playOut(game);
+    choose(game, "Continue");
+    EXPECT_TRUE(game.sees("64/136"));
+
+    choose(game, "OK");
+    choose(game, "64");
+    EXPECT_TRUE(game.sees("Level 64"));
+}
+
+TEST(LevelFlow, EveryWayIntoALevelOpensTheLivesShopWhenNoLifeIsLeft) {
+    const std::pair<const char*, void (*)(Driver&)> ways[] = {
+        {"19", [](Driver&) {}},
+        {"bonusLevel", [](Driver&) {}},
+        {"Play", [](Driver& game) { tapLevel(game, 19); }},
+        {"Retry", [](Driver&) { skipToLoss(20); }},
+        {"Continue", [](Driver&) { skipToWin(20, 1); }},
+    };
+    for (const auto& [button, approach] : ways) {
+        SCOPED_TRACE(button);
+        Driver game(progress(19));
+        game.start();
+        approach(game);
+        game.wait(BOARD_TIME);
+        HUD::getHUDInstance().subLives(5);
+
+        choose(game, button);
+        game.wait(BOARD_TIME);
+        EXPECT_TRUE(seesLivesShop(game));
+        EXPECT_EQ(findAttempt(), nullptr);
+        EXPECT_EQ(game.sees("menue_field_01"), button == std::string("Play"));
+    }
+}
+
+TEST(LevelFlow, OnlyTheBoostersChosenForThisStartAreUsed) {
+    Driver game(progress(4, 3, {{"boosterPregame", {2, 2, 0, 2}}, {"savedApples", 9999}}));
+    game.start();
+    tapLevel(game, 4);
+    choose(game, "booster_startup_03_big");
+    choose(game, "close_button");
+
+    tapLevel(game, 2);
+    for (const char* tile : {"booster_startup_00_big", "booster_startup_01_big", "booster_startup_01_big"})
+        choose(game, tile);
+    choose(game, "booster_startup_02_big");
+    choose(game, "appleIcon");
+    const int bought = game.stored("boosterPregame")[2];
+    choose(game, "booster_startup_02_big");
+
+    const Point play = game.find("Play")->bounds.center();
+    game.tap(play);
+    game.tap(play);
+    settle(game);
+    EXPECT_EQ(game.stored("boosterPregame"), std::vector({1, 2, bought - 1, 2}));
+}
+
+TEST(LevelFlow, AWorseReplayKeepsTheBestStars) {
+    Driver game(progress(4));
+    game.start();
+    skipToWin(3, 1);
+    game.wait(BOARD_TIME);
+    EXPECT_TRUE(game.sees("level_star_red_big"));
+    EXPECT_FALSE(game.sees("level_star_green_big"));
+    EXPECT_EQ(game.stored("levelsStars")[3], 3);
+}
+
+TEST(LevelFlow, TheShopIsAnnouncedOnceBeforeLevelSix) {
+    Driver game(progress(5, 3, {{"shopAnouncmentAlreadyDone", false}}));
+    game.start();
+    game.wait(1s);
+    choose(game, "6");
+    EXPECT_TRUE(game.sees("The farm shop is open!"));
+    EXPECT_FALSE(game.sees("Level 6"));
+    choose(game, "Cool!");
+    game.wait(2s);
+    EXPECT_TRUE(game.sees("Bundles"));
+    choose(game, "close_button");
+    EXPECT_TRUE(game.sees("Level 6"));
+
+    game.restart();
+    game.wait(1s);
+    choose(game, "6");
+    EXPECT_FALSE(game.sees("The farm shop is open!"));
+    EXPECT_TRUE(game.sees("Level 6"));
+}
+
+TEST(LevelFlow, TheLastLevelEndsInAFarewellOnTheMap) {
+    Driver game(progress(119));
+    game.start();
+    skipToWin(120, 3);
+    game.wait(BOARD_TIME);
+    choose(game, "Continue");
+    EXPECT_TRUE(game.sees(Language::getString("GAME_FINISCHED")));
+    EXPECT_EQ(game.screen(), SCREEN_WELCOME);
+
+    choose(game, "close_button");
+    choose(game, "119");
+    EXPECT_TRUE(game.sees("Level 119"));
+}
+
+} // namespace
+} // namespace harvelle
