@@ -1,8 +1,8 @@
 #include "core/screens/LevelScreen.h"
 
-#include "Fonts.h"
 #include "Game.h"
 #include "core/entities/Level.h"
+#include "core/ui/TitleRibbon.h"
 #include "core/util/Language.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
@@ -10,7 +10,7 @@
 namespace harvelle {
 namespace {
 
-constexpr double BOARD_TOP = 92;
+constexpr double BOARD_TOP = 117;
 constexpr double OUT_Y = -Constants::STAGE_HEIGHT;
 
 } // namespace
@@ -25,7 +25,7 @@ LevelScreen::LevelScreen(const std::string& closeSound) : board_(add<BrisklaneSp
     rightRope.setTouchable(false);
     picture.bringToFront();
 
-    title_ = &board_.addLabel("", Rect::around({middle_, 62}, {600, 64}), Fonts::white(54));
+    title_ = &board_.add<TitleRibbon>(picture.bounds());
     Button& closeButton = board_.addButton("close_button", [this, closeSound] {
         playSound(closeSound);
         close();

@@ -5,6 +5,8 @@
 
 namespace harvelle {
 
+class TitleRibbon;
+
 /// What the screens before and after a level share: a board on two ropes that slides in over the map, with
 /// the level's name and a close button that leads back to the map.
 class LevelScreen : public BrisklaneSprite {
@@ -34,7 +36,7 @@ private:
     void setOpen(bool open);
 
     BrisklaneSprite& board_;
-    TextField* title_ = nullptr;
+    TitleRibbon* title_ = nullptr;
     double middle_ = 0;
     bool open_ = false;
 };

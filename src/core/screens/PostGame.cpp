@@ -46,13 +46,14 @@ void PostGame::showWon() {
     const int stars = level_->starsFor(level_->score);
     SharedUtil::setAchievedStar(level_->levelId, stars);
 
-    result_.addLabel(Language::getString("LEVEL_COMPLETED"), Rect::around({middle(), 258}, {700, 64}),
+    result_.addLabel(Language::getString("LEVEL_COMPLETED"), Rect::around({middle(), 248}, {700, 64}),
                      Fonts::brown(48));
-    addScoreAndReward(result_.addImage("menu_box_standard", {middle(), 304}, Anchor::top).bounds());
+    addScoreAndReward(result_.addImage("menu_box_standard", {middle(), 296}, Anchor::top).bounds());
     addMainButton("CONTINUE", [this] { continueOn(); });
 
     auto& row = result_.add<StarRow>();
-    row.place({middle(), 162}, Anchor::center);
+    row.setScale(1.2);
+    row.place({middle(), 146}, Anchor::center);
     row.showResult(stars, starsBefore);
 }
 
@@ -73,7 +74,7 @@ void PostGame::addScoreAndReward(Rect box) {
 void PostGame::showLost() {
     VerezTracker::levelFailed(level_->levelId, InGame::getInstance().boosterUsed);
 
-    result_.addLabel(Language::getString("LEVEL_FAILD"), Rect::around({middle(), 146}, {700, 70}),
+    result_.addLabel(Language::getString("LEVEL_FAILD"), Rect::around({middle(), 140}, {700, 70}),
                      Fonts::brown(52));
     const Rect box = result_.addImage("menu_box_standard", {middle(), 200}, Anchor::top).bounds();
     result_.add<GoalRow>(*level_, 150).place(box.center(), Anchor::center);
@@ -83,7 +84,7 @@ void PostGame::showLost() {
 
 void PostGame::addMainButton(std::string_view textKey, Callback onPress) {
     auto& button = result_.add<BLButton>(Language::getString(textKey));
-    button.place({middle(), 556}, Anchor::center);
+    button.place({middle(), 552}, Anchor::center);
     button.on(TRIGGERED, [onPress = std::move(onPress)] {
         playSound("click");
         onPress();

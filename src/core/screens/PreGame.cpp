@@ -21,16 +21,15 @@ namespace {
 constexpr std::string_view TAG = "PreGame";
 constexpr int SHOP_ANNOUNCEMENT_LEVEL = 6;
 constexpr Seconds SLIDE_IN_TIME = 0.7s;
-constexpr double BUTTON_ROW = 568;
+constexpr double BUTTON_ROW = 564;
 
 } // namespace
 
 PreGame::PreGame() : LevelScreen("close_button_op1") {
-    board().addImage("menue_box_03", {middle(), 180}, Anchor::top);
-    board().addLabel(Language::getString("GOALS"), Rect::around({middle(), 214}, {400, 40}),
-                     Fonts::white(32));
-    board().addLabel(Language::getString("BOOSTER_PANEL"), Rect::around({middle(), 360}, {400, 40}),
-                     Fonts::white(32));
+    board().addImage("menue_box_03", {middle(), 154}, Anchor::top).setScale(1.06);
+    board().addLabel(Language::getString("GOALS"), Rect::around({middle(), 196}, {400, 36}), Fonts::pink(30));
+    board().addLabel(Language::getString("BOOSTER_PANEL"), Rect::around({middle(), 346}, {400, 36}),
+                     Fonts::pink(30));
     levelFacts_ = &board().add<BrisklaneSprite>();
     addBoosters();
     addButtons();
@@ -44,7 +43,7 @@ void PreGame::addBoosters() {
         tile.setX(type * (tile.width() + GAP));
         boosters_.push_back(&tile);
     }
-    row.place({middle(), 380}, Anchor::top);
+    row.place({middle(), 366}, Anchor::top);
 }
 
 void PreGame::addButtons() {
@@ -86,10 +85,10 @@ void PreGame::showLevel() {
 
     auto& stars = levelFacts_->add<StarRow>();
     stars.showEarned(SharedUtil::getLevelStars(level_->levelId));
-    stars.setScale(0.85);
-    stars.place({middle(), 134}, Anchor::center);
+    stars.setScale(0.8);
+    stars.place({middle(), 110}, Anchor::center);
 
-    levelFacts_->add<GoalRow>(*level_, 100).place({middle(), 284}, Anchor::center);
+    levelFacts_->add<GoalRow>(*level_, 100).place({middle(), 268}, Anchor::center);
 }
 
 void PreGame::play() {

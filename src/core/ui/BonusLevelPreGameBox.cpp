@@ -6,6 +6,7 @@
 #include "core/events/NavigationEvent.h"
 #include "core/screens/InGame.h"
 #include "core/ui/HUD.h"
+#include "core/ui/TitleRibbon.h"
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"
@@ -15,8 +16,7 @@ namespace harvelle {
 BonusLevelPreGameBox::BonusLevelPreGameBox(std::shared_ptr<Level> level,
                                            const std::array<BoosterType, 3>& boosters, int price)
     : MapOfferBox("menue_field_01", true, [this] { start(); }), level_(std::move(level)), price_(price) {
-    addLabel(Language::getString("BONUS_LEVEL"), Rect::around({board().width / 2, 80}, {640, 70}),
-             Fonts::white(54));
+    add<TitleRibbon>(board(), Language::getString("BONUS_LEVEL"));
     for (int row = 0; row < std::ssize(boosters); ++row)
         addReward(row + 1, boosters[row], 190 + 125 * row);
 

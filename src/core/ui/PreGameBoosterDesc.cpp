@@ -3,13 +3,14 @@
 #include "Assets.h"
 #include "Fonts.h"
 #include "core/ui/BoosterPreGame.h"
+#include "core/ui/TitleRibbon.h"
 #include "core/util/Language.h"
 
 namespace harvelle {
 
 PreGameBoosterDesc::PreGameBoosterDesc() : RopeBox("menue_field_01", true) {
     const double middle = board().width / 2;
-    addLabel(Language::getString("BOOSTER_PANEL"), Rect::around({middle, 74}, {640, 70}), Fonts::white(54));
+    add<TitleRibbon>(board(), Language::getString("BOOSTER_PANEL"));
 
     const double rowHeight = Assets::getTexture("menue_box_04").height();
     for (int type = 0; type < Constants::NUM_PREGAME_BOOSTERS; ++type) {
