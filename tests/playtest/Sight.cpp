@@ -1,5 +1,6 @@
 #include "playtest/Sight.h"
 
+#include "display/Button.h"
 #include "display/Image.h"
 #include "display/Runtime.h"
 #include "display/TextField.h"
@@ -16,21 +17,24 @@ std::string wordsOf(const Node& node) {
         return field->text();
     if (const auto* image = dynamic_cast<const Image*>(&node))
         return image->texture().name();
+    if (const auto* button = dynamic_cast<const Button*>(&node))
+        return button->upTexture().name();
     return {};
 }
 
 void collect(Node& node, const Matrix& toStage, Rect clip, std::vector<Sight>& sights) {
     if (!node.visible() || node.alpha() == 0)
         return;
+    if (std::string words = wordsOf(node); !words.empty()) {
+        const Rect bounds = toStage.apply(node.localBounds()).intersected(clip);
+        if (bounds.width > 0 && bounds.height > 0)
+            sights.push_back({std::move(words), dynamic_cast<TextField*>(&node) != nullptr, bounds, &node});
+    }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         if (const std::optional<Rect>& own = sprite->clipRect())
             clip = clip.intersected(toStage.apply(*own));
         for (const auto& child : sprite->children())
             collect(*child, child->transform().then(toStage), clip, sights);
-    } else if (std::string words = wordsOf(node); !words.empty()) {
-        const Rect bounds = toStage.apply(node.localBounds()).intersected(clip);
-        if (bounds.width > 0 && bounds.height > 0)
-            sights.push_back({std::move(words), dynamic_cast<TextField*>(&node) != nullptr, bounds, &node});
     }
 }
 
