@@ -27,9 +27,10 @@ constexpr double BUTTON_ROW = 564;
 
 PreGame::PreGame() : LevelScreen("close_button_op1") {
     board().addImage("menue_box_03", {middle(), 154}, Anchor::top).setScale(1.06);
-    board().addLabel(Language::getString("GOALS"), Rect::around({middle(), 196}, {400, 36}), Fonts::pink(30));
+    board().addLabel(Language::getString("GOALS"), Rect::around({middle(), 196}, {400, 36}),
+                     Fonts::white(30));
     board().addLabel(Language::getString("BOOSTER_PANEL"), Rect::around({middle(), 346}, {400, 36}),
-                     Fonts::pink(30));
+                     Fonts::white(30));
     levelFacts_ = &board().add<BrisklaneSprite>();
     addBoosters();
     addButtons();

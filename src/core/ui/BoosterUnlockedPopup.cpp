@@ -35,10 +35,9 @@ BoosterUnlockedPopup::BoosterUnlockedPopup(const Unlock& unlock)
     const Rect board = addBoard();
     const double middle = board.center().x;
 
-    TextStyle heading = Fonts::white(45);
-    heading.color = Constants::YELLOW;
-    container_.addLabel(Language::getString("BOOSTER_UNLOCKED"), {middle - 270, 220, 540, 60}, heading);
-    addBooster(unlock, container_.addImage("menu_box_standard", {middle, 300}, Anchor::top).bounds());
+    container_.addLabel(Language::getString("BOOSTER_UNLOCKED"), {middle - 260, 232, 520, 60},
+                        Fonts::brown(48));
+    addBooster(unlock, container_.addImage("menu_box_standard", {middle, 326}, Anchor::top).bounds());
     container_.addButton("close_button", [this] { close(); })
         .place(board.at(Anchor::topRight), Anchor::topRight);
 }
@@ -57,11 +56,10 @@ void BoosterUnlockedPopup::addBooster(const Unlock& unlock, Rect panel) {
     container_.add<RotatingLight>().setPosition(spot);
     container_.addImage("booster_big_0" + std::to_string(unlock.type), spot, Anchor::center);
 
-    TextStyle name = Fonts::white(34, HAlign::left);
-    name.color = Constants::YELLOW;
-    container_.addLabel(Language::getString(unlock.nameKey), {panel.x + 250, panel.y + 22, 330, 44}, name);
-    container_.addLabel(Language::getString(unlock.descriptionKey), {panel.x + 250, panel.y + 72, 330, 104},
-                        Fonts::brown(27, HAlign::left, VAlign::top));
+    container_.addLabel(Language::getString(unlock.nameKey), {panel.x + 230, panel.y + 20, 350, 48},
+                        Fonts::white(38, HAlign::left));
+    container_.addLabel(Language::getString(unlock.descriptionKey), {panel.x + 230, panel.y + 74, 350, 102},
+                        Fonts::brown(29, HAlign::left, VAlign::top));
 }
 
 void BoosterUnlockedPopup::onFirstStaged() {

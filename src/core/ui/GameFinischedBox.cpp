@@ -7,7 +7,7 @@ namespace harvelle {
 
 GameFinischedBox::GameFinischedBox() : RopeBox("popup_booster", true) {
     addLabel(Language::getString("GAME_FINISCHED"),
-             Rect::around(board().center(), {0.8 * board().width, 0.8 * board().height}), Fonts::white(40));
+             Rect::around(board().center(), {0.8 * board().width, 0.8 * board().height}), Fonts::brown(36));
     animateIn(0, true);
 }
 
