@@ -52,7 +52,7 @@ void WheelOfFortune::showPrize(int segment) {
     wheel_.showPrize(segment);
     delay(PrizeWheel::SHOW_STEP, [segment] {
         Node& toast = PurchaseInfo::show("+" + std::to_string(WheelPrizes::SEGMENTS[segment].amount));
-        toast.setY(toast.y() + 80);
+        toast.setY(toast.y() + 125); // clear of the prize
     });
     delay(3 * PrizeWheel::SHOW_STEP, [this] {
         setReady(true);

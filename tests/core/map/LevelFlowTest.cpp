@@ -133,7 +133,7 @@ TEST(LevelFlow, OnlyTheBoostersChosenForThisStartAreUsed) {
     for (const char* tile : {"booster_startup_00_big", "booster_startup_01_big", "booster_startup_01_big"})
         choose(game, tile);
     choose(game, "booster_startup_02_big");
-    choose(game, "appleIcon");
+    choose(game, "Buy");
     const int bought = game.stored("boosterPregame")[2];
     choose(game, "booster_startup_02_big");
 
@@ -142,6 +142,23 @@ TEST(LevelFlow, OnlyTheBoostersChosenForThisStartAreUsed) {
     game.tap(play);
     settle(game);
     EXPECT_EQ(game.stored("boosterPregame"), std::vector({1, 2, bought - 1, 2}));
+}
+
+TEST(LevelFlow, ThePreGameControlsStayOnTheirBoardOnEveryShapeOfScreen) {
+    for (const char* screen : {"1024x768", "1280x800", "2520x1080"}) {
+        Options options = progress(4);
+        options.device.screen = platform::desktop::ScreenSize::parse(screen);
+        Driver game(options);
+        game.start();
+        tapLevel(game, 4);
+
+        const Sight board = *game.find("menue_field_01");
+        EXPECT_NEAR(board.bounds.width, board.node->globalBounds().width, 0.01) << screen;
+        for (const char* control : {"button_help", "close_button", "Play", "booster_startup_03_big"}) {
+            const Rect place = game.find(control)->node->globalBounds();
+            EXPECT_NEAR(place.intersected(board.bounds).width, place.width, 0.01) << screen << ' ' << control;
+        }
+    }
 }
 
 TEST(LevelFlow, AWorseReplayKeepsTheBestStars) {

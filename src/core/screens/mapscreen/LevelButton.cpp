@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "core/events/NavigationEvent.h"
 #include "core/screens/PreGame.h"
+#include "core/screens/mapscreen/MapLayout.h"
 #include "core/ui/HUD.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"
@@ -18,6 +19,7 @@ LevelButton::LevelButton(int nr) : LevelButton(nr, "farm_map_lvl") {
 LevelButton::LevelButton(int nr, std::string_view face)
     : lvlNr_(nr), face_(addButton(face, [this] { onClick(); })) {
     face_.alignPivot();
+    setScale(MapLayout::buttonScale());
     setVisible(false);
 }
 
@@ -40,7 +42,7 @@ void LevelButton::setOn() {
     setVisible(true);
     face_.setFilter(Filter::gray);
     setScale(0);
-    tween(0.5s, Transition::easeOutBack).scaleTo(1);
+    tween(0.5s, Transition::easeOutBack).scaleTo(MapLayout::buttonScale());
 }
 
 void LevelButton::setDone() {

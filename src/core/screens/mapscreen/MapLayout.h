@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "core/Display.h"
 
+#include <algorithm>
 #include <array>
 
 /// Where things stand on the map. A design point counts from the map's bottom left corner, to the right and
@@ -63,6 +64,11 @@ inline constexpr std::array<BonusLevel, 7> BONUS_LEVELS{{
 inline Point toMap(Point design) {
     return {design.x / DESIGN_WIDTH * Constants::STAGE_WIDTH,
             -design.y / DESIGN_WIDTH * Constants::STAGE_WIDTH};
+}
+
+/// On a narrow stage the points move closer together, and the buttons shrink with them.
+inline double buttonScale() {
+    return std::min(1.0, Constants::STAGE_WIDTH / 1280.0);
 }
 
 } // namespace harvelle::MapLayout
