@@ -1,0 +1,241 @@
+#include "core/screens/game/Attempt.h"
+#include "core/entities/Booster.h"
+#include "core/events/FarmEvents.h"
+#include "core/screens/InGame.h"
+#include "core/util/Language.h"
+#include "core/util/SharedUtil.h"
+#include "playtest/TextBoard.h"
+
+#include <gmock/gmock.h>
+
+namespace playtest {
+
+using namespace harvelle;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Swap LAST_OF_FOUR{{0, 3}, {0, 2}};
+
+std::string randomRows(int count) {
+    std::string rows = "? ? ? ? ? ? ? ? ?";
+    while (--count > 0)
+        rows += " / ? ? ? ? ? ? ? ? ?";
+    return rows;
+}
+
+int countOnBoard(bool (Item::*is)() const) {
+    const auto tiles = currentAttempt().board().visibleTiles();
+    return static_cast<int>(
+        std::ranges::count_if(tiles, [is](Tile* tile) { return tile->item() && (tile->item()->*is)(); }));
+}
+
+TEST(Attempt, DealsAStartBoardWithAMoveAndNoRun) {
+    TextBoard game;
+    for (int deal = 0; deal < 30; ++deal) {
+        game.open({.board = randomRows(8), .roofed = false, .kinds = {1, 2, 3, 23, 55}});
+        EXPECT_TRUE(lookForMatches(currentAttempt().board()).empty());
+        EXPECT_FALSE(BoardView(currentAttempt().board()).standingSwaps().empty());
+    }
+}
+
+TEST(Attempt, DealsEvenWhereEveryKindIsRefusedAndGivesSpecialPiecesAVegetable) {
+    TextBoard game;
+    game.open({.board = "?w ?s $ $ ? e e", .kinds = {23, 55}});
+    EXPECT_THAT(game.picture(), testing::MatchesRegex(R"([1-6]w [1-6]s \$ \$ [$e] e e)"));
+}
+
+TEST(Attempt, CentresTheBoardAndHidesTheRowsAbove) {
+    for (const char* screen : {"1280x800", "1024x768", "2560x1080"}) {
+        SCOPED_TRACE(screen);
+        TextBoard game({.screen = platform::desktop::ScreenSize::parse(screen)});
+        game.play({.board = randomRows(8), .roofed = false, .kinds = {1, 2, 3, 4}});
+        EXPECT_NEAR((centreOf({1, 0}).y + centreOf({8, 0}).y) / 2, 400, 4);
+
+        const double top = centreOf({0, 0}).y;
+        for (const Sight& sight : game.sights()) {
+            if (sight.words.starts_with("item") || sight.words.starts_with("tile")) {
+                EXPECT_GT(sight.bounds.y, top) << sight.words;
+            }
+        }
+    }
+}
+
+TEST(Attempt, TurnsTheMovesLeftIntoWavesOfStars) {
+    TextBoard game;
+    game.play({.board = randomRows(7) + " / 1 1 2 1 3 4 3 4 3",
+               .roofed = false,
+               .amount = 150,
+               .moves = 8,
+               .kinds = {2, 3, 4, 5, 6}});
+    game.swap({{7, 3}, {7, 2}});
+
+    std::vector<int> counter{8};
+    game.watch([&] {
+        if (game.turnsLeft() != counter.back())
+            counter.push_back(game.turnsLeft());
+    });
+    settle(game);
+    game.wait(1s);
+
+    EXPECT_THAT(counter, ElementsAre(8, 7, 4, 1, 0));
+    EXPECT_EQ(Constants::TURNS_LEFT, 7);
+    EXPECT_TRUE(currentAttempt().level()->isLevelCleared);
+    EXPECT_GE(currentAttempt().level()->score, 150 + 3 * 16 * 50);
+}
+
+TEST(Attempt, IsLostWithTheLastMoveAndGoesOnAfterAContinue) {
+    TextBoard game;
+    game.play({.board = "1 1 2 1", .amount = 200, .moves = 1});
+    game.swap(LAST_OF_FOUR);
+    settle(game);
+    EXPECT_TRUE(currentAttempt().levelEnd.gameLost());
+    EXPECT_EQ(Constants::GOALS_LEFT, 50);
+
+    game.wait(2s);
+    currentAttempt().foreground().dispatch(FarmEvents::CONTINUE_PLAYING);
+    settle(game);
+    EXPECT_TRUE(currentAttempt().waitsForPlayer());
+    EXPECT_EQ(game.turnsLeft(), 5);
+}
+
+TEST(Attempt, StartsTheClockWithTheFirstSwapAndGrantsALastMove) {
+    TextBoard game;
+    game.play({.board = "1 1 2 1", .amount = 150, .moves = Level::NO_LIMIT, .time = 5});
+    game.wait(10s);
+    EXPECT_EQ(game.turnsLeft(), 5);
+
+    game.swap({{0, 1}, {0, 2}});
+    game.wait(10s);
+    EXPECT_EQ(game.turnsLeft(), 0);
+    ASSERT_FALSE(levelIsOver());
+
+    game.swap(LAST_OF_FOUR);
+    settle(game);
+    EXPECT_TRUE(levelIsOver());
+    EXPECT_FALSE(currentAttempt().levelEnd.gameLost());
+}
+
+TEST(Attempt, ReplacesEachChickenThatArrives) {
+    TextBoard game;
+    game.play({.board = "C ? ? ? ? / 1 ? ? ? ? / 1 ? ? ? ? / 2 1 ? ? ?",
+               .roofed = false,
+               .goal = Level::FRUIT,
+               .amount = 9,
+               .kinds = {2, 3, 4, 5, 6}});
+    game.swap({{3, 1}, {3, 0}});
+    game.waitUntil([] { return countOnBoard(&Item::isAnimal) == 0; }, 30s, "the chicken to leave");
+    game.waitUntil([] { return countOnBoard(&Item::isAnimal) == 1; }, 30s, "the next chicken");
+    settle(game);
+    EXPECT_EQ(countOnBoard(&Item::isAnimal), 1);
+}
+
+TEST(Attempt, ShufflesWhenTheOnlySwapsAreRefusedOnes) {
+    TextBoard game;
+    for (const std::string refused : {"H e R", "H*** 4 R", "e e H / R R e"}) {
+        SCOPED_TRACE(refused);
+        game.play({.board = "1 1 2 1 / R R R R R R R / 2 3 4 2 3 4 2 / R R R R R R R / " + refused,
+                   .spareMove = false});
+        game.swap(LAST_OF_FOUR);
+        game.waitFor(Language::getString("NO_MORE_MOVES"));
+        settle(game);
+        EXPECT_TRUE(currentAttempt().waitsForPlayer());
+        EXPECT_TRUE(lookForMatches(currentAttempt().board()).empty());
+        EXPECT_EQ(game.score(), 150);
+    }
+}
+
+TEST(Attempt, ShufflesAStartBoardSilentlyOrLosesAtOnce) {
+    TextBoard game;
+    game.play({.board = "1 2 3 1 2 3 1", .spareMove = false});
+    EXPECT_TRUE(currentAttempt().waitsForPlayer());
+    EXPECT_NE(game.picture(), "1 2 3 1 2 3 1");
+
+    game.play({.board = "1 2 3 4", .spareMove = false});
+    EXPECT_TRUE(levelIsOver());
+    EXPECT_TRUE(currentAttempt().levelEnd.gameLost());
+    EXPECT_EQ(game.picture(), "1 2 3 4");
+}
+
+TEST(Attempt, LetsLicoriceOverrunABoardThatCannotBeShuffled) {
+    TextBoard game;
+    game.open({.board = "L 1 2 3 4", .spareMove = false});
+    settle(game);
+    EXPECT_EQ(game.picture(), "L L L L L");
+    EXPECT_TRUE(currentAttempt().levelEnd.gameLost());
+}
+
+TEST(Attempt, LeavesNothingBehindForTheNextLevel) {
+    TextBoard game;
+    for (const char* busy : {"H H", "H 1w 1 2", "1w 2w 3", "H 1s 2 1"}) {
+        SCOPED_TRACE(busy);
+        game.play({busy});
+        game.swap({{0, 0}, {0, 1}});
+        game.wait(1s);
+        game.play({"1 2 1 2 3"});
+        game.wait(10s);
+        EXPECT_EQ(game.picture(), "1 2 1 2 3");
+        EXPECT_EQ(game.score(), 0);
+        EXPECT_TRUE(currentAttempt().waitsForPlayer());
+    }
+}
+
+TEST(Attempt, ChargesABoosterOnlyWhenItActs) {
+    TextBoard game;
+    game.play({"1 R 2s"});
+    for (const BoosterType type : {BOOSTER_SICKLE, BOOSTER_TRACTOR}) {
+        game.pressBooster(type);
+        game.wait(0.5s);
+        game.pressBooster(type);
+        game.wait(1s);
+        EXPECT_TRUE(currentAttempt().waitsForPlayer());
+        EXPECT_EQ(Booster(type).inventory(), 2);
+    }
+    game.pressBooster(BOOSTER_GIFT);
+    game.wait(3s);
+    EXPECT_EQ(Booster(BOOSTER_GIFT).inventory(), 2);
+
+    game.pressBooster(BOOSTER_SICKLE);
+    game.tapCell({0, 0});
+    game.pressBooster(BOOSTER_SICKLE);
+    EXPECT_FALSE(currentAttempt().waitsForPlayer());
+    game.wait(3s);
+    EXPECT_EQ(game.picture(), "_ R 2s");
+    EXPECT_EQ(Booster(BOOSTER_SICKLE).inventory(), 1);
+
+    game.play({"1 R 2"});
+    game.pressBooster(BOOSTER_GIFT);
+    game.wait(3s);
+    EXPECT_EQ(countOnBoard(&Item::isSpecial), 2);
+    EXPECT_EQ(Booster(BOOSTER_GIFT).inventory(), 1);
+}
+
+TEST(Attempt, AppliesThePreGameBoostersThatItCan) {
+    const auto stocks = [] {
+        std::vector<int> counts;
+        for (int type = 0; type < Constants::NUM_PREGAME_BOOSTERS; ++type)
+            counts.push_back(SharedUtil::getBoosterPregameCount(static_cast<PreGameBoosterType>(type)));
+        return counts;
+    };
+    TextBoard game;
+    game.store().set("boosterPregame", {2, 2, 2, 1});
+    InGame::getInstance().initBoosters.set();
+
+    game.play({.board = "1 R 2 R 3", .moves = Level::NO_LIMIT, .time = 60});
+    EXPECT_EQ(game.turnsLeft(), 75);
+    EXPECT_EQ(countOnBoard(&Item::isSpecial), 3);
+    EXPECT_THAT(stocks(), ElementsAre(1, 1, 1, 0));
+
+    game.play({"R e"});
+    EXPECT_EQ(game.turnsLeft(), 25);
+    EXPECT_THAT(stocks(), ElementsAre(0, 1, 1, 0));
+    EXPECT_TRUE(InGame::getInstance().boosterUsed);
+
+    game.play({"R e"});
+    EXPECT_EQ(game.turnsLeft(), 20);
+    EXPECT_FALSE(InGame::getInstance().boosterUsed);
+}
+
+} // namespace
+
+} // namespace playtest
