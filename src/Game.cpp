@@ -10,6 +10,7 @@
 #include "core/screens/PreGame.h"
 #include "core/screens/mapscreen/MapContainer.h"
 #include "core/ui/HUD.h"
+#include "core/ui/UnreadableStoreBox.h"
 #include "core/util/Delta.h"
 #include "core/util/Log.h"
 #include "core/util/SharedUtil.h"
@@ -74,6 +75,8 @@ void Game::createScreens() {
         play(std::move(firstLevel));
     else
         changeScreen({SCREEN_WELCOME});
+    if (const auto file = Util::device().stores.unreadableFile())
+        add<UnreadableStoreBox>(*file);
     Log::d(TAG, "done");
 }
 

@@ -1,0 +1,97 @@
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/FileLog.h"
+#include "platform/desktop/FolderFiles.h"
+#include "platform/desktop/Mixer.h"
+#include "platform/desktop/ThreadWorkers.h"
+#include "support/Fakes.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <latch>
+
+namespace platform::desktop {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(DesktopSystem, OpensOnlyWebAndStoreAddresses) {
+    for (const char* address : {"https://example.org/a?b=c", "http://example.org", "market://details?id=a"})
+        EXPECT_TRUE(isSafeAddress(address)) << address;
+    for (const char* address : {"", "https://", "file:///etc/passwd", "/bin/sh", "--help",
+                                "javascript:alert(1)", " https://a", "https://a --option", "https://a\nb"})
+        EXPECT_FALSE(isSafeAddress(address)) << address;
+}
+
+TEST(FileLog, StaysBoundedOverManyRunsAndKeepsTheLatestLines) {
+    const support::TemporaryFolder folder;
+    for (int run = 0; run < 100; ++run) {
+        FileLog log(folder.path() / "log", 100);
+        log.write("run " + std::to_string(run));
+    }
+    const std::string kept =
+        readFile(folder.path() / "log.old").value() + readFile(folder.path() / "log").value();
+    EXPECT_LE(kept.size(), 200);
+    EXPECT_THAT(kept, testing::AllOf(testing::HasSubstr("run 88\n"), testing::EndsWith("run 99\n")));
+}
+
+TEST(ThreadWorkers, CompletionsAndErrorsArriveOnTheDeliveringThread) {
+    ThreadWorkers workers;
+    int completions = 0;
+    int errors = 0;
+    const auto gameThread = std::this_thread::get_id();
+    for (int i = 0; i < 50; ++i)
+        workers.run([&, i]() -> Workers::Completion {
+            if (i == 7)
+                throw std::runtime_error("broken file");
+            return [&] { completions += std::this_thread::get_id() == gameThread; };
+        });
+    for (int naps = 0; completions + errors < 50 && naps < 30'000; ++naps) {
+        std::this_thread::sleep_for(1ms);
+        try {
+            workers.deliver();
+        } catch (const std::runtime_error&) {
+            ++errors;
+        }
+    }
+    EXPECT_EQ(completions, 49);
+    EXPECT_EQ(errors, 1);
+}
+
+TEST(ThreadWorkers, CancellingWaitsForARunningJobAndDropsItsCompletion) {
+    std::latch begun(1);
+    std::atomic<bool> ended = false;
+    ThreadWorkers workers;
+    workers.run([&] {
+        begun.count_down();
+        std::this_thread::sleep_for(50ms);
+        ended = true;
+        return [] { ADD_FAILURE(); };
+    });
+    begun.wait();
+    workers.cancelAll();
+    EXPECT_TRUE(ended);
+    workers.deliver();
+}
+
+TEST(Mixer, PlaysWithoutASoundDeviceAndNeverMistakesAnOldChannelForANewOne) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no such driver", SDL_HINT_OVERRIDE);
+    const FolderFiles files(findResources());
+    support::RecordingLog log;
+    Mixer mixer(files, log);
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("silence")));
+    EXPECT_FALSE(mixer.load("media/lang/en.txt"));
+    EXPECT_FALSE(mixer.load("media/nothing.ogg"));
+
+    const auto click = mixer.load("media/audio/sounds/click.ogg");
+    const Channel old = mixer.play(click, 100'000, {}).value();
+    mixer.stop(old);
+    const Channel current = mixer.play(click, 100'000, {}).value();
+    mixer.stop(old);
+    EXPECT_FALSE(mixer.isPlaying(old));
+    EXPECT_TRUE(mixer.isPlaying(current));
+}
+
+} // namespace
+} // namespace platform::desktop

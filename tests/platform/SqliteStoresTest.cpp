@@ -1,0 +1,269 @@
+#include "platform/desktop/SqliteStores.h"
+
+#include "platform/desktop/Database.h"
+#include "platform/desktop/FolderFiles.h"
+#include "support/Mutation.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace platform::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// While it lasts, no file can grow.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+/// While it lasts, the folder and its files can only be read. Root gives up its rights for that time.
+class ReadOnly {
+public:
+    explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
+        setMode(0444, 0555);
+        constexpr uid_t NOBODY = 65534;
+        EXPECT_TRUE(getuid() != 0 || seteuid(NOBODY) == 0);
+    }
+    ~ReadOnly() {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        setMode(0644, 0755);
+    }
+
+private:
+    void setMode(int files, int folder) const {
+        for (const auto& entry : fs::directory_iterator(folder_))
+            permissions(entry.path(), static_cast<fs::perms>(files));
+        permissions(folder_, static_cast<fs::perms>(folder));
+    }
+
+    fs::path folder_;
+};
+
+class SqliteStoresTest : public testing::Test {
+protected:
+    /// The store as the next start finds it.
+    Store& reopen() {
+        stores.emplace(folder.path(), [this](const std::string& line) { reports.push_back(line); });
+        return stores->open("farm");
+    }
+
+    template <class Work>
+    pid_t inChild(Work work) {
+        stores.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            work();
+            _exit(0);
+        }
+        return child;
+    }
+
+    support::TemporaryFolder folder;
+    const fs::path file = folder.path() / "farm.db";
+    std::vector<std::string> reports;
+    std::optional<SqliteStores> stores;
+};
+
+TEST_F(SqliteStoresTest, KeepsEveryKindOfValueUnderAnyKeyInAnyFolder) {
+    const json values{{"locked", {-1, 4294967295, 0}},
+                      {"time", 1772712000123.0},
+                      {"on", false},
+                      {"'); DROP TABLE store; --", "Ёж \"1\"\n"}};
+    const fs::path odd = folder.path() / "100%25 ?mode=ro#";
+    create_directory(odd);
+    const auto report = [](const std::string& line) { ADD_FAILURE() << line; };
+    for (const auto& [key, value] : values.items())
+        SqliteStores(odd, report).open("farm").set(key, value);
+
+    SqliteStores later(odd, report);
+    for (const auto& [key, value] : values.items())
+        EXPECT_EQ(later.open("farm").get(key).dump(), value.dump());
+    EXPECT_TRUE(later.open("other").get("on").is_null());
+}
+
+TEST_F(SqliteStoresTest, ATransactionThatThrowsLeavesNothing) {
+    Store& store = reopen();
+    store.set("apples", 10);
+    const auto purchase = [&] {
+        store.transaction([&] { store.set("apples", 0); });
+        throw std::runtime_error("no goods");
+    };
+    EXPECT_THROW(store.transaction(purchase), std::runtime_error);
+    EXPECT_EQ(store.get("apples"), 10);
+    store.set("lives", 5);
+    EXPECT_EQ(reopen().get("apples"), 10);
+}
+
+TEST_F(SqliteStoresTest, FiveHundredKillsLoseNoWriteAndSplitNoTransaction) {
+    struct Returned {
+        std::atomic<int> moves, purchases;
+    };
+    void* shared = mmap(nullptr, sizeof(Returned), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Returned& returned = *new (shared) Returned{};
+    const auto count = [](const Store& store, const char* key) {
+        return store.get(key).is_null() ? 0 : store.get(key).get<int>();
+    };
+    const auto playForEver = [&] {
+        for (Store& store = reopen();;) {
+            store.set("moves", count(store, "moves") + 1);
+            returned.moves = count(store, "moves");
+            const int purchases = count(store, "goods") + 1;
+            store.transaction([&] {
+                store.set("apples", -purchases);
+                store.set("several pages", std::string(10'000 + purchases % 7, 'x'));
+                store.transaction([&] { store.set("goods", purchases); });
+            });
+            returned.purchases = purchases;
+        }
+    };
+
+    Random random(1);
+    for (int round = 0; round < 500; ++round) {
+        // Some kills fall on the making of the file and on recovery; the others wait until writes are under
+        // way.
+        if (round % 20 == 0) {
+            stores.reset();
+            remove_all(folder.path());
+            create_directory(folder.path());
+            returned.moves = returned.purchases = 0;
+        }
+        const int movesBefore = returned.moves;
+        const pid_t child = inChild(playForEver);
+        ASSERT_GT(child, 0);
+        for (int naps = 0; round % 4 != 0 && returned.moves == movesBefore && naps < 100'000; ++naps)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.below(8000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_TRUE(round % 4 == 0 || returned.moves > movesBefore);
+        const Store& store = reopen();
+        ASSERT_THAT(reports, IsEmpty());
+        ASSERT_GE(count(store, "moves"), returned.moves);
+        ASSERT_GE(count(store, "goods"), returned.purchases);
+        ASSERT_EQ(count(store, "apples"), -count(store, "goods"));
+    }
+    munmap(shared, sizeof(Returned));
+}
+
+TEST_F(SqliteStoresTest, AWriteThatFailsIsReportedAndMadeWithTheNext) {
+    Store& store = reopen();
+    store.set("apples", 1);
+    {
+        const FullDisk full;
+        store.set("apples", 2);
+    }
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("cannot save to " + file.string())));
+    EXPECT_EQ(store.get("apples"), 2);
+    store.set("lives", 5);
+    EXPECT_EQ(reopen().get("apples"), 2);
+}
+
+TEST_F(SqliteStoresTest, ProgressIsReadOnAFullDiskAndInAReadOnlyFolder) {
+    for (const bool crashed : {false, true}) {
+        const int apples = crashed ? 20 : 10;
+        const auto play = [&] {
+            reopen().set("apples", apples);
+            if (!crashed)
+                stores.reset();
+        };
+        const auto applesAtNextStart = [&] {
+            Store& store = reopen();
+            json found = store.get("apples");
+            store.set("apples", 0);
+            stores.reset();
+            return found;
+        };
+        waitpid(inChild(play), nullptr, 0);
+        ASSERT_EQ(fs::exists(file.string() + "-wal"), crashed);
+
+        reports.clear();
+        const json whenReadOnly = (ReadOnly(folder.path()), applesAtNextStart());
+        const json whenFull = (FullDisk(), applesAtNextStart());
+        EXPECT_EQ(whenReadOnly, apples);
+        EXPECT_EQ(whenFull, apples);
+        EXPECT_THAT(reports, ElementsAre(HasSubstr("cannot save"), HasSubstr("cannot save")));
+        EXPECT_EQ(reopen().get("apples"), apples);
+    }
+}
+
+TEST_F(SqliteStoresTest, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
+    folder.write("farm.db", "not a database");
+    reopen().set("apples", 1);
+    const fs::path first = stores->unreadableFile().value();
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("set aside as " + first.string())));
+    EXPECT_EQ(reopen().get("apples"), 1);
+    EXPECT_FALSE(stores->unreadableFile());
+
+    Database(file, Database::Access::write).execute("UPDATE store SET value = '[1,'");
+    const auto damaged = readFile(file);
+    EXPECT_TRUE(reopen().get("apples").is_null());
+    EXPECT_EQ(readFile(stores->unreadableFile().value()), damaged);
+    EXPECT_EQ(readFile(first), "not a database");
+}
+
+TEST_F(SqliteStoresTest, AnUnreadableStoreThatCannotBeMovedIsLeftAlone) {
+    folder.write("farm.db", "x");
+    Store& store = (ReadOnly(folder.path()), reopen());
+    store.set("apples", 1);
+    EXPECT_EQ(store.get("apples"), 1);
+    EXPECT_EQ(stores->unreadableFile(), file);
+    EXPECT_EQ(readFile(file), "x");
+}
+
+TEST_F(SqliteStoresTest, MutatedFilesAreReadOrSetAsideWhole) {
+    Store& store = reopen();
+    store.transaction([&] {
+        for (int i = 0; i < 100; ++i)
+            store.set("key" + std::to_string(i), {i, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    });
+    stores.reset();
+    const std::string sound = readFile(file).value();
+
+    Random random(1);
+    int setAside = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const std::string bytes = support::mutated(sound, random);
+        folder.write("farm.db", bytes);
+        reopen().set("apples", round);
+        if (const auto kept = stores->unreadableFile()) {
+            ++setAside;
+            ASSERT_EQ(readFile(*kept), bytes);
+        }
+        ASSERT_EQ(reopen().get("apples"), round);
+        stores.reset();
+    }
+    EXPECT_GT(setAside, 0);
+    EXPECT_LT(setAside, 300);
+}
+
+} // namespace
+} // namespace platform::desktop

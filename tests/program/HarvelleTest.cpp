@@ -1,0 +1,137 @@
+// The shipped program, as a player starts it.
+
+#include "core/util/SharedUtil.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/desktop/SqliteStores.h"
+#include "playtest/Driver.h"
+#include "program/Process.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace std::chrono_literals;
+using display::Point;
+using platform::desktop::SqliteStores;
+using support::builtProgram;
+using support::eventually;
+using support::Process;
+using testing::HasSubstr;
+using Arguments = std::vector<std::string>;
+
+class Program : public testing::Test {
+protected:
+    /// The command for a machine that has nothing but what `environment` gives it.
+    Arguments command(const Arguments& environment, const Arguments& arguments) const {
+        Arguments all{"-C", "/", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+        all.insert(all.end(), {"LANG=C", "SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + home.path().string()});
+        all.insert(all.end(), environment.begin(), environment.end());
+        all.push_back(program);
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return all;
+    }
+
+    void expectRefusal(const Arguments& arguments, const std::string& reason,
+                       const Arguments& environment = {}) {
+        Process game(command(environment, arguments));
+        EXPECT_EQ(game.exitCode(), 1) << reason;
+        EXPECT_THAT(game.errors(), HasSubstr(reason));
+        EXPECT_THAT(game.errors(), testing::MatchesRegex("harvelle: [^\n]+\n"));
+    }
+
+    SqliteStores stores() const {
+        return {data, [](const std::string& line) { ADD_FAILURE() << line; }};
+    }
+
+    nlohmann::json stored(const std::string& key) const {
+        return stores().open(harvelle::SharedUtil::SO_NAME).get(key);
+    }
+
+    support::TemporaryFolder home;
+    const std::filesystem::path data = home.path() / "harvelle";
+    std::string program = builtProgram("harvelle");
+};
+
+bool logs(const Process& game, const std::string& words) {
+    return eventually([&] { return game.errors().find(words) != std::string::npos; });
+}
+
+TEST_F(Program, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, words] : {std::pair{"--help", "--data-dir"}, {"--version", "Harvelle 1."}}) {
+        Process game(command({}, {option}));
+        EXPECT_EQ(game.exitCode(), 0);
+        EXPECT_THAT(game.output(), HasSubstr(words));
+    }
+}
+
+TEST_F(Program, BadInputGivesOneClearLine) {
+    expectRefusal({"--colour"}, "--colour");
+    for (const char* size : {"1280", "0x800", "1280x-800", "1280x800x2", "99999999999x800", "big"})
+        expectRefusal({"--size", size}, "bad size");
+    expectRefusal({"--settings", home.path() / "absent.json"}, "cannot read the settings file");
+    expectRefusal({"--settings", home.write("broken.json", "{")}, "broken.json is broken");
+    expectRefusal({"--data-dir", home.write("file", "")}, "cannot use the data folder");
+    expectRefusal({}, "no display", {"SDL_VIDEODRIVER=x11"});
+    {
+        const platform::desktop::DataFolder held(data);
+        expectRefusal({}, "already running");
+    }
+    create_directory(home.path() / "bin");
+    copy_file(program, home.path() / "bin/harvelle");
+    program = home.path() / "bin/harvelle";
+    expectRefusal({}, "the media are missing");
+}
+
+TEST_F(Program, ASignalDeactivatesBeforeTheEnd) {
+    for (const int number : {SIGINT, SIGTERM}) {
+        remove_all(data);
+        Process game(command({"SDL_VIDEODRIVER=offscreen"}, {"--verbose", "--size", "320x200"}));
+        ASSERT_TRUE(logs(game, "Time elapsed")) << game.errors();
+        game.signal(number);
+        EXPECT_EQ(game.exitCode(), 0) << game.errors();
+        EXPECT_TRUE(stored("timestamp").is_number());
+    }
+}
+
+TEST_F(Program, IsPlayedWithMouseAndKeysInAResizedWindow) {
+    // A rehearsal tells where the buttons are, and leaves a store that opens on the map.
+    playtest::Driver rehearsal({.store = {{"levelsCompleted", 1}}});
+    rehearsal.start();
+    rehearsal.wait(2s);
+    const Point sound = rehearsal.find("button_sound_on_hud").value().bounds.center();
+    rehearsal.back();
+    rehearsal.wait(2s);
+    const Point yes = rehearsal.find("Yes").value().bounds.center();
+    create_directory(data);
+    for (const auto& [key, value] : rehearsal.store().values())
+        stores().open(harvelle::SharedUtil::SO_NAME).set(key, value);
+
+    const Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset"});
+    ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n'); })) << server.errors();
+    const std::string display = "DISPLAY=:" + std::to_string(std::stoi(server.output()));
+    const auto onWindow = [&](Arguments arguments) {
+        arguments.insert(arguments.begin(), {display, "xdotool", "search", "--sync", "--name", "^Harvelle$"});
+        EXPECT_EQ(Process(arguments).exitCode(), 0);
+    };
+    // At 640 x 600 the stage is half its size, under a bar of 100 pixels.
+    const auto click = [&](Point point) {
+        onWindow({"mousemove", "--window", "%1", std::to_string(static_cast<int>(point.x / 2)),
+                  std::to_string(static_cast<int>(point.y / 2 + 100)), "click", "1"});
+    };
+
+    Process game(command({display}, {"--verbose"}));
+    ASSERT_TRUE(logs(game, "Game: done")) << game.errors();
+    onWindow({"windowsize", "--sync", "%1", "640", "600", "windowfocus", "--sync", "%1", "sleep", "2"});
+    click(sound);
+    ASSERT_TRUE(logs(game, "Set music OFF")) << game.errors();
+
+    EXPECT_EQ(Process({display, "xdotool", "key", "Escape"}).exitCode(), 0);
+    onWindow({"sleep", "6"});
+    click(yes);
+    EXPECT_EQ(game.exitCode(), 0) << game.errors();
+    EXPECT_EQ(stored("soundOnOff"), false);
+}
+
+} // namespace
