@@ -49,6 +49,9 @@ private:
 MemoryStore::Values readValues(const fs::path& file) {
     if (!exists(file))
         return {};
+    // SQLite takes a file of one byte for an empty one.
+    if (file_size(file) == 1)
+        throw std::runtime_error("the file is cut short");
     Database database(file, Database::Access::read);
     if (database.execute("PRAGMA integrity_check") != std::vector<Database::Row>{{"ok"}})
         throw std::runtime_error("the file is damaged");
