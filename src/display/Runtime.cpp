@@ -18,6 +18,7 @@ Runtime::Runtime(platform::Device& device)
 }
 
 Runtime::~Runtime() {
+    device_.workers.cancelAll();
     clear();
 }
 

@@ -5,6 +5,10 @@
 #include <memory>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -24,6 +28,10 @@ void premultiplyRow(const std::uint8_t* from, std::uint8_t* to, int width) {
 SdlImages::SdlImages() {
     // Left to the first picture, this would happen on several threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#ifdef __GLIBC__
+    // Decoded pages then go back to the system when they are freed, and not to a worker's heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 std::optional<Bitmap> SdlImages::decode(std::string_view file) const {
