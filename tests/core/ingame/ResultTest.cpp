@@ -1,0 +1,148 @@
+#include "core/screens/game/Attempt.h"
+#include "core/ui/ingame/GameUI.h"
+#include "core/ui/ingame/ShoutOut.h"
+#include "playtest/MapPlay.h"
+#include "playtest/PlainLevel.h"
+
+#include <gmock/gmock.h>
+
+namespace harvelle {
+namespace {
+
+using namespace playtest;
+using testing::Contains;
+
+void playCentreSwap(Driver& game) {
+    game.start();
+    enterLevel(game);
+    makeMove(game, PlainLevel::CENTRE_SWAP);
+}
+
+TEST(WonBox, PaysByTheStarsReached) {
+    constexpr int SCORE = 150;
+    const std::pair<std::array<int, 3>, int> cases[] = {
+        {{SCORE + 1, 900, 999}, 10}, {{SCORE, 900, 999}, 25}, {{1, SCORE, 999}, 50}, {{1, 2, SCORE}, 100}};
+    for (const auto& [stars, apples] : cases) {
+        Driver game(withLevel({.amount = SCORE, .moves = 1, .stars = stars}, {{"savedApples", 7}}));
+        playCentreSwap(game);
+        game.wait(3s);
+        ASSERT_EQ(game.stored("levelscorse")[2], SCORE);
+        EXPECT_EQ(game.stored("savedApples"), 7 + apples);
+        EXPECT_TRUE(game.sees(std::to_string(apples)));
+    }
+}
+
+TEST(WonBox, PaysOnceWhenItIsLeftBeforeItCounts) {
+    Driver game(withLevel({.amount = 150, .moves = 1}, {{"savedApples", 0}}));
+    game.start();
+    enterLevel(game);
+    swipe(game, PlainLevel::CENTRE_SWAP);
+    game.waitFor("Hooray,\nYou Won!");
+    game.wait(0.3s);
+    game.press("Continue");
+    ASSERT_EQ(game.screen(), SCREEN_POSTGAME);
+    ASSERT_EQ(game.stored("savedApples"), 0);
+    game.wait(5s);
+    EXPECT_EQ(game.stored("savedApples"), 10);
+    EXPECT_THAT(game.audio.played, Not(Contains("apples")));
+}
+
+TEST(FailedBox, SellsFiveMovesOnceAndTakesOneLifeForTheWholeAttempt) {
+    Driver game(withLevel({.moves = 1}, {{"savedApples", 3000}}));
+    playCentreSwap(game);
+    const Point button = game.find("btnBlue")->bounds.center();
+    game.tap(button);
+    game.tap(button);
+    game.wait(BOARD_TIME);
+    EXPECT_EQ(game.stored("savedApples"), 1500);
+    EXPECT_EQ(GameUI::getInstance().getTurnsLeft(), 5);
+
+    platform::Random random(1);
+    EXPECT_FALSE(playToTheEnd(game, Player::random, random));
+    game.wait(1.5s);
+    EXPECT_EQ(game.stored("savedLives"), 4);
+    choose(game, "btnBlue");
+    EXPECT_EQ(game.stored("savedApples"), 0);
+}
+
+TEST(FailedBox, SellsTwentySecondsThatRunAtOnce) {
+    Driver game(withLevel({.seconds = 5}, {{"savedApples", 1500}}));
+    playCentreSwap(game);
+    game.waitFor("Last move!");
+    makeMove(game, PlainLevel::CORNER_SWAP);
+    game.press("btnBlue");
+    EXPECT_TRUE(game.sees("00:20"));
+    game.wait(2.5s);
+    EXPECT_TRUE(game.sees("00:18"));
+    EXPECT_FALSE(game.sees("character_pig"));
+}
+
+TEST(FailedBox, RefusesAPlayerWhoIsOneAppleShortAndTakesNoLifeThatIsNotThere) {
+    Driver game(withLevel({.moves = 1}, {{"savedApples", 1499}, {"savedLives", 0}}));
+    playCentreSwap(game);
+    choose(game, "btnBlue");
+    EXPECT_TRUE(levelIsOver());
+    EXPECT_EQ(game.stored("savedApples"), 1499);
+    EXPECT_EQ(game.stored("savedLives"), 0);
+    choose(game, "close_button");
+    EXPECT_TRUE(game.sees("Retry"));
+}
+
+Options withThreeCoins(std::array<int, 3> stars, const platform::MemoryStore::Values& store) {
+    return withLevel({.goal = Level::BONUS, .moves = 1, .stars = stars, .matched = ITEM_APPLE_COIN}, store);
+}
+
+void collectThreeCoins(Driver& game, int bonusLevel) {
+    game.start();
+    game.bonus(bonusLevel);
+    game.wait(3s);
+    makeMove(game, PlainLevel::CENTRE_SWAP);
+}
+
+TEST(BonusResult, GrantsTheBoosterOfTheHighestScoreBeatenAndNothingElse) {
+    const std::pair<std::array<int, 3>, std::vector<int>> cases[] = {
+        {{3, 4, 5}, {-1, 0, 0, 0, 0, 0, 0}},
+        {{2, 3, 4}, {-1, 0, 0, 0, 1, 0, 0}},
+        {{0, 1, 2}, {-1, 0, 0, 0, 0, 1, 0}},
+    };
+    for (const auto& [stars, stocks] : cases) {
+        Driver game(withThreeCoins(stars, {{"levelsCompleted", 17}, {"savedApples", 7}}));
+        collectThreeCoins(game, 1);
+        EXPECT_EQ(GameUI::getInstance().getScore(), 3);
+        choose(game, "Continue");
+        game.wait(3s);
+        EXPECT_TRUE(game.sees("Level 18"));
+        EXPECT_EQ(game.stored("boosterPlusOne"), stocks);
+        EXPECT_EQ(game.stored("savedApples"), 7);
+        EXPECT_EQ(game.stored("levelsCompleted"), 17);
+    }
+}
+
+TEST(BonusResult, LeadsToTheSealOfASealedBossOverAMapThatWorks) {
+    Driver game(withThreeCoins({3, 4, 5}, {{"levelsCompleted", 64}, {"chineseOpenBossSeals", 52}}));
+    collectThreeCoins(game, 4);
+    choose(game, "Continue");
+    EXPECT_TRUE(game.sees("You need more stars!"));
+    choose(game, "close_button");
+    tapLevel(game, 64);
+    EXPECT_TRUE(game.sees("Level 64"));
+}
+
+TEST(ShoutOut, DropsASecondShoutWhileOneShows) {
+    Options options = progress(1);
+    options.device.language = "de";
+    Driver game(options);
+    game.start();
+    ShoutOut::doShoutOut("first", 1s, "star1");
+    game.wait(0.5s);
+    ShoutOut::doShoutOut("second", 1s, "star2");
+    game.wait(0.6s);
+    ShoutOut::doShoutOut("third", 1s, "star3");
+    game.wait(0.1s);
+    EXPECT_FALSE(game.sees("first") || game.sees("second"));
+    EXPECT_TRUE(game.sees("third"));
+    EXPECT_THAT(game.audio.played, AllOf(Contains("de_star1"), Not(Contains("de_star2")), Contains("de_star3")));
+}
+
+} // namespace
+} // namespace harvelle
