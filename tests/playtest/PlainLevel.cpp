@@ -44,11 +44,11 @@ std::string PlainLevel::file() const {
   <stars><star>{}</star><star>{}</star><star>{}</star></stars>
   <available>{}</available>
 </level>)",
-                       seconds > 0 ? Level::NO_LIMIT : moves, seconds > 0 ? seconds : Level::NO_LIMIT, tutorial,
-                       grid(tiles, [](Cell) { return TILE_NORMAL; }),
+                       seconds > 0 ? Level::NO_LIMIT : moves, seconds > 0 ? seconds : Level::NO_LIMIT,
+                       tutorial, grid(tiles, [](Cell) { return TILE_NORMAL; }),
                        grid(presets, [](Cell cell) { return 1 + (2 * cell.row + cell.column) % 5; }),
-                       grid<int>({}, [](Cell) { return OVERLAY_NONE; }), int{goal}, amount, stars[0], stars[1],
-                       stars[2], kinds);
+                       grid<int>({}, [](Cell) { return OVERLAY_NONE; }), int{goal}, amount, stars[0],
+                       stars[1], stars[2], kinds);
 }
 
 Options withLevel(const PlainLevel& level, const platform::MemoryStore::Values& store) {

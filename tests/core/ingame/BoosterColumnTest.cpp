@@ -65,7 +65,7 @@ TEST(BoosterColumn, AnEmptyButtonSellsAPackAndShowsIt) {
     enterLevel(game);
     choose(game, "booster_big_02");
     EXPECT_TRUE(currentAttempt().waitsForPlayer());
-    choose(game, "btnContinue");
+    choose(game, "Buy");
     EXPECT_EQ(game.stored("boosterPlusOne")[BOOSTER_TRACTOR], 3);
     EXPECT_TRUE(game.sees("3"));
 }

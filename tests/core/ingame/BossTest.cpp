@@ -16,7 +16,8 @@ const PlainLevel BOSS{.goal = Level::BOSS, .amount = 150};
 constexpr std::string_view CHOICE = "Would you like bonus points?";
 
 TEST(Boss, EachDifficultyHasItsPriceAndItsDamage) {
-    for (const auto& [button, price, damage] : {std::tuple{"Free", 0, 1}, {"1500", 1500, 2}, {"3000", 3000, 3}}) {
+    for (const auto& [button, price, damage] :
+         {std::tuple{"Free", 0, 1}, {"1500", 1500, 2}, {"3000", 3000, 3}}) {
         SCOPED_TRACE(button);
         Driver game(withLevel(BOSS, {{"savedApples", 3000}}));
         game.start();
@@ -78,7 +79,8 @@ TEST(Boss, ComplainsOnceAHitBelowEachQuarterAndDiesOnce) {
     game.start();
     auto& boss = Util::stage().add<BossPanel>(100);
     const auto heard = [&](std::string_view prefix) {
-        return std::ranges::count_if(game.audio.played, [&](const auto& id) { return id.starts_with(prefix); });
+        return std::ranges::count_if(game.audio.played,
+                                     [&](const auto& id) { return id.starts_with(prefix); });
     };
     for (const auto& [damage, complaints] : {std::pair{25, 0}, {30, 1}, {1, 2}, {1, 2}, {90, 3}, {1, 3}}) {
         boss.damage(damage);

@@ -10,7 +10,9 @@ namespace harvelle {
 namespace {
 
 using namespace playtest;
+using testing::AllOf;
 using testing::Contains;
+using testing::Not;
 
 void playCentreSwap(Driver& game) {
     game.start();
@@ -141,7 +143,8 @@ TEST(ShoutOut, DropsASecondShoutWhileOneShows) {
     game.wait(0.1s);
     EXPECT_FALSE(game.sees("first") || game.sees("second"));
     EXPECT_TRUE(game.sees("third"));
-    EXPECT_THAT(game.audio.played, AllOf(Contains("de_star1"), Not(Contains("de_star2")), Contains("de_star3")));
+    EXPECT_THAT(game.audio.played,
+                AllOf(Contains("de_star1"), Not(Contains("de_star2")), Contains("de_star3")));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "Game.h"
 #include "core/screens/Tutorial/Tutorial.h"
+#include "Game.h"
 #include "core/ui/ingame/BoosterInGame.h"
 #include "core/ui/ingame/GameUI.h"
 #include "playtest/MapPlay.h"
@@ -46,8 +46,11 @@ TEST(Tutorial, GivesWayToTheGoalsPopUpOnceItsLevelIsCompleted) {
 }
 
 TEST(Tutorial, TheLessonsOfTheLevelsEndWithASwapThatStands) {
-    const std::pair<int, Swap> lessons[] = {{25, {{4, 5}, {5, 5}}}, {38, {{6, 3}, {6, 4}}}, {53, {{3, 3}, {4, 3}}},
-                                            {68, {{3, 4}, {4, 4}}}, {92, {{4, 5}, {5, 5}}}};
+    const std::pair<int, Swap> lessons[] = {{25, {{4, 5}, {5, 5}}},
+                                            {38, {{6, 3}, {6, 4}}},
+                                            {53, {{3, 3}, {4, 3}}},
+                                            {68, {{3, 4}, {4, 4}}},
+                                            {92, {{4, 5}, {5, 5}}}};
     Driver game(progress(1));
     game.start();
     for (const auto& [level, swap] : lessons) {
@@ -88,7 +91,8 @@ TEST(Tutorial, ABoosterLessonTopsItsStockUpAndEndsWithItsButton) {
         SCOPED_TRACE(code);
         std::vector stocks{-1, 0, 0, 0, 0, 0, 0};
         stocks[booster] = before;
-        Driver game(withLevel({.tutorial = code, .pieces = {{{8, 8}, ITEM_FLOWER}}}, {{"boosterPlusOne", stocks}}));
+        Driver game(
+            withLevel({.tutorial = code, .pieces = {{{8, 8}, ITEM_FLOWER}}}, {{"boosterPlusOne", stocks}}));
         game.start();
         enterLevel(game);
         stocks[booster] = after;
@@ -99,7 +103,8 @@ TEST(Tutorial, ABoosterLessonTopsItsStockUpAndEndsWithItsButton) {
 }
 
 TEST(Tutorial, ALegendStaysUntilItIsClosedAndIsCountedOutOnce) {
-    for (const auto& [code, button] : {std::pair{Tutorial::SPARKLING, "Got it!"}, {Tutorial::BOOSTER, "close_button"}}) {
+    for (const auto& [code, button] :
+         {std::pair{Tutorial::SPARKLING, "Got it!"}, {Tutorial::BOOSTER, "close_button"}}) {
         Driver game(withLevel({.tutorial = code}));
         game.start();
         enterLevel(game);

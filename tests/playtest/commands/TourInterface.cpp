@@ -1,3 +1,4 @@
+#include "core/screens/game/Attempt.h"
 #include "playtest/MapPlay.h"
 #include "playtest/PlainLevel.h"
 #include "playtest/commands/Tour.h"
@@ -113,8 +114,8 @@ std::vector<Scene> scenes() {
         {"interface-out-of-time", withLevel({.seconds = 25, .stars = {100, 250, 400}}), outOfTime},
         {"interface-won", withLevel({.amount = 150, .moves = 7}), won},
         {"interface-bonus", withLevel(coins), bonusResult},
-        {"interface-boss", withLevel({.goal = Level::BOSS, .amount = 15, .seconds = 50}, {{"savedApples", 2000}}),
-         boss},
+        {"interface-boss",
+         withLevel({.goal = Level::BOSS, .amount = 15, .seconds = 50}, {{"savedApples", 2000}}), boss},
     };
 
     // The last code is one that the game does not know.

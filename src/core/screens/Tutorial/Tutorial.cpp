@@ -26,7 +26,7 @@ double bubbleY(double height, const std::vector<Rect>& holes) {
 
 } // namespace
 
-Tutorial::Tutorial(const Grid<Tile*>& tiles, const Node& board, const Lesson& lesson)
+Tutorial::Tutorial(const Grid<Tile*>& tiles, const Lesson& lesson)
     : tiles_(tiles), render_(add<display::RenderTexture>(Util::stageRect().size())),
       farmer_(addImage("farmer", {0, Constants::STAGE_HEIGHT}, Anchor::bottomLeft)),
       textBox_(add<BrisklaneSprite>()) {
@@ -35,7 +35,7 @@ Tutorial::Tutorial(const Grid<Tile*>& tiles, const Node& board, const Lesson& le
         if (Item* item = tileAt(cell).item())
             item->setTouchable(true);
     }
-    const std::vector<Rect> holes = dimAllBut(lesson.holes, board);
+    const std::vector<Rect> holes = dimAllBut(lesson.holes);
 
     farmer_.setScaleX(-1);
     farmer_.setTouchable(false);
@@ -50,7 +50,7 @@ Tile& Tutorial::tileAt(FileCell cell) const {
     return *tiles_[Constants::FIRST_VISIBLE_ROW + cell.row][cell.column];
 }
 
-std::vector<Rect> Tutorial::dimAllBut(std::span<const FileCell> holes, const Node& board) {
+std::vector<Rect> Tutorial::dimAllBut(std::span<const FileCell> holes) {
     render_.setTouchable(false);
     const auto sheet = std::make_shared<Quad>(Util::stageRect().size(), Color{0x555555});
     sheet->setAlpha(0.8);
@@ -58,7 +58,7 @@ std::vector<Rect> Tutorial::dimAllBut(std::span<const FileCell> holes, const Nod
 
     std::vector<Rect> areas;
     for (const FileCell cell : holes) {
-        const Rect area = board.transform().apply(tileAt(cell).bounds());
+        const Rect area = tileAt(cell).globalBounds();
         const auto hole = std::make_shared<Quad>(area.size());
         hole->setPosition(area.at(Anchor::topLeft));
         hole->setBlendMode(BlendMode::erase);

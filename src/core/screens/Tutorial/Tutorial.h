@@ -59,7 +59,7 @@ public:
     };
 
     /// The board must have its pieces and its place on the screen, and the grid must outlive the tutorial.
-    Tutorial(const Grid<Tile*>& tiles, const Node& board, const Lesson& lesson);
+    Tutorial(const Grid<Tile*>& tiles, const Lesson& lesson);
 
     /// Frees the pieces, flies out and disposes of itself. Once that has begun, a call does nothing.
     void animateOUT();
@@ -75,7 +75,7 @@ private:
     Tile& tileAt(FileCell cell) const;
 
     /// Returns the holes, on the stage.
-    std::vector<Rect> dimAllBut(std::span<const FileCell> holes, const Node& board);
+    std::vector<Rect> dimAllBut(std::span<const FileCell> holes);
     void fillTextBox(const Lesson& lesson);
     void setPiecesTouchable(bool touchable);
 
@@ -88,6 +88,6 @@ private:
 
 /// Puts what a level's tutorial code stands for on top of `layer`, which covers the stage and goes with the
 /// level. The result is empty when the board is free to play: for NO_TUTORIAL and for the two legend boxes.
-std::weak_ptr<Tutorial> showTutorial(int code, Sprite& layer, const Grid<Tile*>& tiles, const Node& board);
+std::weak_ptr<Tutorial> showTutorial(int code, Sprite& layer, const Grid<Tile*>& tiles);
 
 } // namespace harvelle

@@ -90,36 +90,35 @@ constexpr BoosterLesson BOOSTER_LESSONS[] = {
     {Tutorial::WATERING_CAN, "TUTORIAL_WATERING_CAN", BOOSTER_WATERING_CAN},
 };
 
-std::shared_ptr<Tutorial> makeOverlay(int code, const Grid<Tile*>& tiles, const Node& board) {
+std::shared_ptr<Tutorial> makeOverlay(int code, const Grid<Tile*>& tiles) {
     for (const BoardLesson& row : BOARD_LESSONS) {
         if (row.code == code) {
             const Tutorial::Lesson lesson{Language::getString(row.textKey), row.closeButton, row.holes,
                                           row.usable};
-            return std::make_shared<Tutorial>(tiles, board, lesson);
+            return std::make_shared<Tutorial>(tiles, lesson);
         }
     }
     for (const BoosterLesson& row : BOOSTER_LESSONS) {
         BoosterInGame* button = GameUI::getInstance().getBoosterView(row.booster);
         if (row.code == code && button)
-            return std::make_shared<TutorialUseBooster>(tiles, board, Language::getString(row.textKey),
-                                                        *button);
+            return std::make_shared<TutorialUseBooster>(tiles, Language::getString(row.textKey), *button);
     }
     if (code == Tutorial::BOSS)
-        return std::make_shared<TutorialBoss>(tiles, board);
+        return std::make_shared<TutorialBoss>(tiles);
 
     const Tutorial::Lesson fallBack{.text = "This is a not implemented tutorial!", .closeButton = true};
-    return std::make_shared<Tutorial>(tiles, board, fallBack);
+    return std::make_shared<Tutorial>(tiles, fallBack);
 }
 
 } // namespace
 
-std::weak_ptr<Tutorial> showTutorial(int code, Sprite& layer, const Grid<Tile*>& tiles, const Node& board) {
+std::weak_ptr<Tutorial> showTutorial(int code, Sprite& layer, const Grid<Tile*>& tiles) {
     if (code == Tutorial::SPARKLING)
         layer.add<TutorialSpecialItems>();
     else if (code == Tutorial::BOOSTER)
         layer.add<TutorialBooster>();
     else if (code != Tutorial::NO_TUTORIAL)
-        return share(layer.addChild(makeOverlay(code, tiles, board)));
+        return share(layer.addChild(makeOverlay(code, tiles)));
     return {};
 }
 

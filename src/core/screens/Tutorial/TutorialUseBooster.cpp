@@ -8,9 +8,8 @@
 
 namespace harvelle {
 
-TutorialUseBooster::TutorialUseBooster(const Grid<Tile*>& tiles, const Node& board, std::string text,
-                                       BoosterInGame& button)
-    : Tutorial(tiles, board, {std::move(text)}) {
+TutorialUseBooster::TutorialUseBooster(const Grid<Tile*>& tiles, std::string text, BoosterInGame& button)
+    : Tutorial(tiles, {std::move(text)}) {
     Booster booster = button.booster();
     if (booster.inventory() < Util::BOOSTER_START_AMOUNT) {
         booster.setInventory(Util::BOOSTER_START_AMOUNT);

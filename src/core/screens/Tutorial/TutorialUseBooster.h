@@ -9,7 +9,7 @@ class BoosterInGame;
 /// Points at a booster's button and tops its stock up. Only using a booster ends it.
 class TutorialUseBooster : public Tutorial {
 public:
-    TutorialUseBooster(const Grid<Tile*>& tiles, const Node& board, std::string text, BoosterInGame& button);
+    TutorialUseBooster(const Grid<Tile*>& tiles, std::string text, BoosterInGame& button);
 };
 
 } // namespace harvelle

@@ -73,7 +73,7 @@ void Attempt::removeTutorial() {
 
 void Attempt::introduce() {
     if (level_->levelId > SharedUtil::loadLevelsDone())
-        tutorial_ = showTutorial(level_->tutorial, foreground_, board_.tiles(), board_);
+        tutorial_ = showTutorial(level_->tutorial, foreground_, board_.tiles());
     if (tutorial_.expired())
         GameUI::getInstance().showGoalsPopUp();
 }

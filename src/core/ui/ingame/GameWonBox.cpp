@@ -28,7 +28,7 @@ GameWonBox::GameWonBox(std::shared_ptr<Level> level)
     apple_->setScale(0.5);
 
     counter_ = &addLabel("0", {light.x + 100, light.y - 40, 110, 80}, Fonts::brown(55, HAlign::right));
-    addLabel(Language::getString("MAGIC_strawberries"), {light.x + 226, light.y - 40, 254, 80},
+    addLabel(Language::getString("MAGIC_strawberries"), {light.x + 226, light.y - 40, 244, 80},
              Fonts::brown(55, HAlign::left));
 
     auto& button = add<BLButton>(Language::getString("CONTINUE_BUTTON"));
