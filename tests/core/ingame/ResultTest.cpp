@@ -125,7 +125,7 @@ TEST(BonusResult, LeadsToTheSealOfASealedBossOverAMapThatWorks) {
     collectThreeCoins(game, 4);
     choose(game, "Continue");
     EXPECT_TRUE(game.sees("You need more stars!"));
-    choose(game, "close_button");
+    choose(game, "OK");
     tapLevel(game, 64);
     EXPECT_TRUE(game.sees("Level 64"));
 }

@@ -60,8 +60,13 @@ void GameUI::initLevel(std::shared_ptr<const Level> level, const Grid<Tile*>& ti
     addChild(scorePanel_).setPosition({20, goalPanel_->bounds().bottom() + 14});
 
     boosterPanelTouchable(true);
-    if (level_->isBossLevel())
-        addPopUp(Util::stage(), std::make_shared<BossPrePanel>());
+    if (level_->isBossLevel()) {
+        const auto choice = std::make_shared<BossPrePanel>();
+        addPopUp(*parent(), choice);
+
+        // Above the goals pop-up, but below the boxes that the menu opens.
+        parent()->setChildIndex(*choice, parent()->childIndex(*this) + 1);
+    }
 }
 
 void GameUI::leaveLevel() {
