@@ -59,9 +59,8 @@ TEST(FailedBox, SellsFiveMovesOnceAndTakesOneLifeForTheWholeAttempt) {
     EXPECT_EQ(game.stored("savedApples"), 1500);
     EXPECT_EQ(GameUI::getInstance().getTurnsLeft(), 5);
 
-    platform::Random random(1);
-    EXPECT_FALSE(playToTheEnd(game, Player::random, random));
-    game.wait(1.5s);
+    GameUI::getInstance().setMovesCounter(1);
+    makeMove(game, PlainLevel::CORNER_SWAP);
     EXPECT_EQ(game.stored("savedLives"), 4);
     choose(game, "btnBlue");
     EXPECT_EQ(game.stored("savedApples"), 0);
