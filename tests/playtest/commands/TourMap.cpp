@@ -1,3 +1,4 @@
+#include "core/screens/mapscreen/MapContainer.h"
 #include "playtest/MapPlay.h"
 #include "playtest/commands/Tour.h"
 
@@ -6,9 +7,12 @@
 namespace playtest {
 namespace {
 
+/// From the top of the map to its foot.
 void lands(Driver& game, const Shoot& shoot) {
-    constexpr int SCREENS = 15;
-    for (int screen = SCREENS; screen > 0; --screen) {
+    const display::Node& map = harvelle::MapContainer::getInstance();
+    double shownY = 0;
+    for (int screen = 1; map.y() != shownY; ++screen) {
+        shownY = map.y();
         game.wait(0.5s);
         shoot(fmt::format("map-land-{:02}", screen));
         // The finger rests before it lifts, so that the map does not coast.
@@ -42,6 +46,18 @@ void shopAnnouncement(Driver& game, const Shoot& shoot) {
     tapLevel(game, 6);
     game.wait(1.2s);
     shoot("map-shop-announcement");
+}
+
+void noLives(Driver& game, const Shoot& shoot) {
+    tapLevel(game, 30);
+    shoot("map-no-lives");
+}
+
+void sway(Driver& game, const Shoot& shoot) {
+    game.system.tilt = platform::Acceleration{1, 0};
+    game.level(2);
+    game.wait(4s);
+    shoot("map-sway");
 }
 
 void postGame(Driver& game, const Shoot& shoot) {
@@ -105,6 +121,8 @@ std::vector<Scene> scenes() {
         {"map-lands", progress(120, 2), lands},
         {"map-pre-game", progress(4, 2, {{"boosterPregame", {3, 12, 0, 1}}}), preGame},
         {"map-shop-announcement", progress(5, 3, {{"shopAnouncmentAlreadyDone", false}}), shopAnnouncement},
+        {"map-no-lives", progress(30, 2, {{"savedLives", 0}}), noLives},
+        {"map-sway", progress(20), sway},
         {"map-post-game", progress(8), postGame},
         {"map-seal", progress(119, 2, {{"savedApples", 5000}}), seal},
         bonusLevel("map-bonus-free", false),
