@@ -25,6 +25,7 @@ WheelOfFortune::WheelOfFortune(Callback onSpinEnded)
     wheel_.setPosition(board().center() - Point{0, 50});
     wheel_.setRotation(Util::random().between(0, FULL_TURN));
     addImage("point", {384, 433}).setTouchable(false);
+    spinButton_.setIconOffset(40);
     spinButton_.place({board().width / 2, 526}, Anchor::top);
     spinButton_.on(TRIGGERED, [this] { spin(); });
     setReady(true);

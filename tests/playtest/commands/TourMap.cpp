@@ -50,6 +50,7 @@ void shopAnnouncement(Driver& game, const Shoot& shoot) {
 
 void noLives(Driver& game, const Shoot& shoot) {
     tapLevel(game, 30);
+    game.wait(2s);
     shoot("map-no-lives");
 }
 

@@ -1,6 +1,7 @@
 #include "core/screens/mapscreen/BossSealBox.h"
 
 #include "Fonts.h"
+#include "core/ui/TitleRibbon.h"
 #include "core/ui/shop/ArticleFactory.h"
 #include "core/util/Language.h"
 #include "core/util/SoundManager.h"
@@ -10,7 +11,7 @@ namespace harvelle {
 BossSealBox::BossSealBox(int stars, int starsNeeded, int price, const Callback& onBuyOut)
     : MapOfferBox("menue_field_01") {
     const double width = board().width;
-    addLabel(Language::getString("MORE_STARS_REQ"), {70, 17, width - 140, 100}, Fonts::white(50));
+    add<TitleRibbon>(board(), Language::getString("MORE_STARS_REQ"));
     addStarCount(stars, starsNeeded);
     addLabel(Language::getString("SEAL_TEXT"), {0.1 * width, 290, 0.8 * width, 90}, Fonts::brown(36));
 
@@ -33,7 +34,7 @@ void BossSealBox::addStarCount(int stars, int starsNeeded) {
     group.addImage("level_star_red_big", {43, -39}, Anchor::center).setScale(0.7);
     group.addImage("level_star_gold_big", {0, -49}, Anchor::center);
     group.addLabel(std::to_string(stars) + "/" + std::to_string(starsNeeded),
-                   Rect::around({0, 25}, {width - 30, 45}), Fonts::white(60));
+                   Rect::around({0, 25}, {width - 50, 45}), Fonts::white(60));
 }
 
 void BossSealBox::addAnswer(std::shared_ptr<BLButton> button, double y, Callback onPress) {

@@ -24,14 +24,17 @@ LevelButton::LevelButton(int nr, std::string_view face)
 }
 
 void LevelButton::addStars() {
+    auto& row = add<BrisklaneSprite>();
+    row.setTouchable(false);
+    row.setScale(0.85); // where the path is crowded, they must keep off the next button's number
+
     // Below a standard face, whichever face this button has; the middle one hangs lower.
     const double faceHeight = Assets::getTexture("farm_map_lvl").height();
     const double step = Assets::getTexture("star_ingame_gray").width();
     for (int i = 0; i < 3; ++i) {
         const Point top{(i - 1) * step, (i == 1 ? 0.4 : 0.3) * faceHeight};
-        addImage("star_ingame_gray", top, Anchor::top).setTouchable(false);
-        stars_.push_back(&addImage("star_ingame_" + std::to_string(i + 1), top, Anchor::top));
-        stars_.back()->setTouchable(false);
+        row.addImage("star_ingame_gray", top, Anchor::top);
+        stars_.push_back(&row.addImage("star_ingame_" + std::to_string(i + 1), top, Anchor::top));
     }
 }
 

@@ -1,11 +1,11 @@
 #include "core/screens/mapscreen/MapContainer.h"
 
+#include "Assets.h"
 #include "Game.h"
 #include "core/controllers/LevelController.h"
 #include "core/screens/mapscreen/LevelButtonBonus.h"
 #include "core/screens/mapscreen/LevelButtonBoss.h"
 #include "core/screens/mapscreen/MapLayout.h"
-#include "core/screens/mapscreen/MapPicture.h"
 #include "core/ui/BoosterUnlockedPopup.h"
 #include "core/ui/ExitAppNotification.h"
 #include "core/util/SharedUtil.h"
@@ -30,10 +30,22 @@ Point levelPoint(int nr) {
                   : Point{};
 }
 
+/// Stacks the painting's slices upward from the origin, as wide as the stage, and returns its height.
+double addPainting(Sprite& map) {
+    double height = 0;
+    for (const Texture& slice : Assets::getAtlasTextures("map")) {
+        Image& image = map.add<Image>(slice);
+        image.setBlendMode(BlendMode::none);
+        image.scaleToWidth(Constants::STAGE_WIDTH);
+        height += image.height();
+        image.setY(-height);
+    }
+    return height;
+}
+
 } // namespace
 
-MapContainer::MapContainer()
-    : picture_(add<MapPicture>()), scroller_(*this, picture_.height(), [this] { clipButtons(); }) {
+MapContainer::MapContainer() : scroller_(*this, addPainting(*this), [this] { clipButtons(); }) {
     addLevelButtons();
     addBonusButtons();
     on(LevelButton::CHOSEN, [this] { onLevelChosen(); });
@@ -75,7 +87,6 @@ void MapContainer::check() {
     isBackdrop_ = false;
     setTouchable(true);
     scroller_.stopSway();
-    picture_.showMargins(false);
 
     const int levelsCompleted = SharedUtil::loadLevelsDone();
     showStars();
@@ -93,8 +104,7 @@ void MapContainer::fadeOut() {
     setTouchable(false);
     clipButtons();
     unlockPopUps_->setVisible(false);
-    picture_.showMargins(true);
-    scroller_.startSway();
+    scroller_.startSway(); // the strip that it uncovers lies behind the level's side panels
 }
 
 void MapContainer::scrollToLevel(int level) {

@@ -13,7 +13,6 @@ namespace harvelle {
 
 class LevelButton;
 class LevelButtonBonus;
-class MapPicture;
 class RopeBox;
 
 /// The level map: the home screen, and the backdrop of every level.
@@ -51,7 +50,6 @@ private:
     void onLevelChosen();
     void askToExit();
 
-    MapPicture& picture_;
     MapScroller scroller_;
     MapBanner banner_;
     std::vector<LevelButton*> levels_; ///< from level 1
