@@ -32,19 +32,23 @@ void VideoAds::init() {
 
 void VideoAds::doPreroll() {
     VideoAds& ads = getInstance();
-    Log::d(TAG, "Pre-roll zone: {}", ads.client_->zoneStatus(ads.videoZonePreroll_));
+    Log::d(TAG, "Pre-roll zone: {}", zoneStatus(ads.videoZonePreroll_));
     ads.show(ads.videoZonePreroll_);
 }
 
 void VideoAds::doAd() {
     VideoAds& ads = getInstance();
-    Log::d(TAG, "Level zone: {}", ads.client_->zoneStatus(ads.videoZoneLevel_));
+    Log::d(TAG, "Level zone: {}", zoneStatus(ads.videoZoneLevel_));
     if (ads.buffer_ > 0) {
         --ads.buffer_;
         return;
     }
     ads.show(ads.videoZoneLevel_);
     ads.buffer_ = ads.bufferMax_;
+}
+
+std::string_view VideoAds::zoneStatus(const std::string& zone) {
+    return getInstance().client_->zoneStatus(zone);
 }
 
 void VideoAds::show(const std::string& zone) {

@@ -19,6 +19,8 @@ public:
     /// Asks for a level video at the first call, and then skips as many calls as the test group's number.
     static void doAd();
 
+    static std::string_view zoneStatus(const std::string& zone);
+
 private:
     void show(const std::string& zone);
     void onStatus(std::string_view code);
