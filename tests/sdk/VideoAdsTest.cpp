@@ -22,7 +22,7 @@ TEST_F(VideoAdsTest, EachTestGroupSkipsItsNumberOfLevelVideos) {
         const std::string account = group % 2 ? "ios" : "other";
         const std::string zone = account + "-" + std::to_string(group);
         playtest::Options options = on(group % 2 ? "iOS" : "Linux");
-        options.store["testGroup"] = group;
+        options.store["TEST_GROUP"] = group;
         Driver game(options);
         game.start();
 

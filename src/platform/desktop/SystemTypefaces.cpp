@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace platform {
 namespace {
@@ -16,11 +17,12 @@ using Handle = std::unique_ptr<T, std::integral_constant<decltype(release), rele
 /// FreeType counts in 64ths of a pixel.
 constexpr double SUBPIXELS = 64;
 
-/// The installed fonts, those most like the family first.
+/// The installed fonts, those most like the family first. It may be a list, divided by commas.
 Handle<FcFontSet, FcFontSetDestroy> rankFonts(const std::string& family, bool bold) {
     const Handle<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
-    for (const char* name : {family.c_str(), "sans-serif"})
-        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+    std::istringstream names(family + ",sans-serif");
+    for (std::string name; std::getline(names, name, ',');)
+        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
