@@ -59,9 +59,13 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     server.Post(".*", std::bind_front(&State::serve, state_.get()));
     // A connection that is kept alive would hold up the server's end.
     server.set_keep_alive_max_count(1);
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t socket) { listening = socket; });
     state_->port = server.bind_to_any_port("127.0.0.1");
     if (state_->port < 0)
         throw std::runtime_error("cannot listen on the loopback address");
+    // The library leaves room for five waiting connections, and a page opens more at once.
+    listen(listening, SOMAXCONN);
     state_->listener = std::thread([&server] { server.listen_after_bind(); });
     pumpUntil([] {}, [&server] { return server.is_running(); });
 }

@@ -42,6 +42,8 @@ nlohmann::json visit(const Scene& scene, const Request& request, std::uint64_t s
     options.device.screen = platform::desktop::ScreenSize::parse(request.screen);
     options.device.language = request.language;
     options.device.drawn = true;
+    if (scene.prepare)
+        scene.prepare(options);
 
     Driver game(options);
     game.start();

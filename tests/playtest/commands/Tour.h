@@ -14,6 +14,8 @@ struct Scene {
     Options options;
     /// Gets the game started, with loading complete.
     std::function<void(Driver& game, const Shoot& shoot)> visit;
+    /// If set, has the last word on the options, in the process that plays the scene.
+    std::function<void(Options& options)> prepare;
 };
 
 /// The scenes of one area of the game. Each area has a file in this folder, which defines one of these.
