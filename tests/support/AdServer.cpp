@@ -34,7 +34,7 @@ constexpr std::array GAMES{
 };
 
 constexpr const char* STYLES = R"(
-body { margin: 0; background: #fffaf0; font-family: Roboto, sans-serif; color: #3d2a14 }
+body { margin: 0; padding: 1px; background: #fffaf0; font-family: Roboto, sans-serif; color: #3d2a14 }
 a { color: inherit; text-decoration: none }
 .card { display: block; height: 120px; margin: 14px 18px; padding: 14px; background: #fff;
         border: 2px solid #ead9bb; border-radius: 20px }
@@ -44,7 +44,7 @@ a { color: inherit; text-decoration: none }
 .free { padding: 12px 26px; border-radius: 26px; background: #3fae2a; color: #fff; font-size: 24px;
         font-weight: bold }
 .card .free { float: right; margin: 34px 8px 0 }
-.corner { margin: 4px; padding-top: 6px; height: 80px; border: 3px solid #fff; border-radius: 16px;
+.corner { margin: 3px; padding-top: 6px; height: 80px; border: 3px solid #fff; border-radius: 16px;
           display: block; background: #35a7e0; color: #fff; font-size: 14px; font-weight: bold;
           text-align: center }
 .video { background: #35a7e0; color: #fff; text-align: center; font-size: 34px; padding-top: 70px }
