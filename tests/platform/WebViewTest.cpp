@@ -155,6 +155,8 @@ TEST_F(WebViewTest, APageGoesWithoutWhatIsBroken) {
               "complete");
     EXPECT_EQ(colorAt(view.snapshot(0), 20, 20), WHITE);
 
+    EXPECT_EQ(show(R"(<html style="display: table-cell">x)"), "complete");
+
     std::string noise;
     for (unsigned i = 1; i < 5000; ++i)
         noise += static_cast<char>(i * i % 251 + 1);

@@ -3,6 +3,7 @@
 #include "platform/desktop/web/CairoPainter.h"
 #include "platform/desktop/web/CurlHttp.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace platform::desktop {
@@ -65,6 +66,17 @@ double layoutCost(const litehtml::element& element, int depth) {
     return shrinks ? 3 * cost : cost;
 }
 
+/// The html element, which stays a block: litehtml crashes on a root that is styled as a part of a table.
+class Root final : public litehtml::html_tag {
+public:
+    using html_tag::html_tag;
+
+    const char* get_style_property(const char* name, bool inherited, const char* fallback) const override {
+        return std::string_view(name) == "display" ? "block"
+                                                   : html_tag::get_style_property(name, inherited, fallback);
+    }
+};
+
 } // namespace
 
 /// Adds to the painter what litehtml asks about the view and about the page's resources.
@@ -113,12 +125,12 @@ private:
             text = sheet;
     }
 
-    litehtml::element::ptr create_element(const char* /*tag*/, const litehtml::string_map& attributes,
-                                          const litehtml::document::ptr& /*document*/) override {
+    litehtml::element::ptr create_element(const char* tag, const litehtml::string_map& attributes,
+                                          const litehtml::document::ptr& document) override {
         const auto span = attributes.find("colspan");
         require(span == attributes.end() ||
                 std::strtol(span->second.c_str(), nullptr, 10) <= MAX_COLUMN_SPAN);
-        return nullptr;
+        return std::string_view(tag) == "html" ? std::make_shared<Root>(document) : nullptr;
     }
 
     void get_media_features(litehtml::media_features& media) const override {
