@@ -81,7 +81,7 @@ ChineseBundleArticle::ChineseBundleArticle(std::string_view id) : ChineseArticle
 }
 
 ChineseSingleArtikle::ChineseSingleArtikle(std::string_view id) : ChineseArticle(id) {
-    addFramed(pictureOf(BrisklaneArticleValues::of(id).boosters.front().type), {width() / 2, 280});
+    addFramed(pictureOf(BrisklaneArticleValues::of(id).boosters.front().type), {width() / 2, 292});
 }
 
 } // namespace harvelle

@@ -13,7 +13,7 @@ namespace {
 
 using A = ArticleFactory;
 
-constexpr double TITLE_Y = 80;
+constexpr double TITLE_Y = 70;
 constexpr Size TITLE_BOX{300, 40};
 
 struct Offer {

@@ -34,7 +34,7 @@ void ChineseSubShop::addArticle(std::shared_ptr<ChineseArticle> artikle) {
 Point ChineseSubShop::placeOf(int index) const {
     const double tileWidth = container_.children().front()->width();
     if (!singleStyle_)
-        return {(tileWidth + STRIP_GAP) * index + offSet_ + STRIP_GAP, 120};
+        return {container_.clipRect()->x + STRIP_GAP + (tileWidth + STRIP_GAP) * index + offSet_, 120};
     if (index < TILES_IN_FIRST_ROW)
         return {(tileWidth + 40) * index + 80, -118};
     return {340.0 * (index - TILES_IN_FIRST_ROW) + 250, 146};

@@ -1,0 +1,86 @@
+#include "core/ui/HUD.h"
+#include "Game.h"
+#include "playtest/MapPlay.h"
+
+#include <gmock/gmock.h>
+
+namespace harvelle {
+namespace {
+
+using namespace playtest;
+
+struct Lives : testing::Test {
+    Lives() { game.start(); }
+    static void lose(int lives) { HUD::getHUDInstance().subLives(lives); }
+    int lives() { return game.stored("savedLives"); }
+    Driver game{progress(1)};
+};
+
+TEST_F(Lives, OneComesBackEvery24MinutesAndALossDoesNotRestartTheCount) {
+    lose(1);
+    game.wait(1s);
+    EXPECT_TRUE(game.sees("4x 23:59"));
+    lose(1);
+    game.wait(14min + 54s);
+    EXPECT_TRUE(game.sees("3x 9:05"));
+    game.wait(9min + 6s);
+    EXPECT_TRUE(game.sees("4x 23:59"));
+    game.wait(25min);
+    EXPECT_TRUE(game.sees("5x"));
+}
+
+TEST_F(Lives, NeverFallBelowZero) {
+    lose(5);
+    lose(1);
+    EXPECT_EQ(lives(), 0);
+}
+
+TEST_F(Lives, TimeAwayIsPaidOnceAndTheCountdownGoesOnWhereItWas) {
+    lose(4);
+    game.wait(10s);
+    game.away(1h);
+    game.wait(1s);
+    EXPECT_TRUE(game.sees("3x 23:49"));
+    game.restart(23min);
+    EXPECT_EQ(lives(), 3);
+    game.restart(3h);
+    EXPECT_EQ(lives(), 5);
+}
+
+TEST_F(Lives, AClockSetBackGivesNoneAndTakesNone) {
+    lose(2);
+    game.quit();
+    game.clock.advance(-5h);
+    game.start();
+    EXPECT_EQ(lives(), 3);
+}
+
+TEST(HUD, TheCreditsOpenOnceAndTheCommunityButtonOpensItsPage) {
+    Options options = progress(1);
+    options.device.settings.communityPage = "https://example.org/farm";
+    Driver game(options);
+    game.start();
+    choose(game, "button_bl");
+    choose(game, "button_bl");
+    EXPECT_EQ(Game::openRopeBoxes, 1);
+    choose(game, "close_button");
+    EXPECT_EQ(Game::openRopeBoxes, 0);
+    choose(game, "button_bl");
+    EXPECT_THAT(game.texts(), Contains(testing::StartsWith("Harvelle\nVersion: ")));
+
+    game.press("button_fb");
+    EXPECT_THAT(game.system.addressesOpened, testing::ElementsAre("https://example.org/farm"));
+}
+
+TEST(Shell, ASplashCoversTheGameUntilItsTexturesAreBack) {
+    Driver game(progress(1));
+    game.start();
+    game.loseContext();
+    game.loseContext();
+    EXPECT_TRUE(game.sees("LogoPic"));
+    game.wait(1s);
+    EXPECT_FALSE(game.sees("LogoPic"));
+}
+
+} // namespace
+} // namespace harvelle
