@@ -10,7 +10,7 @@ namespace platform::desktop {
 
 namespace fs = std::filesystem;
 
-DataFolder::DataFolder(const fs::path& path) : path_(absolute(path)) {
+DataFolder::DataFolder(const fs::path& path) : path_(path.empty() ? path : absolute(path)) {
     std::error_code error;
     create_directories(path_, error);
     descriptor_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
