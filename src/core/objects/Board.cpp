@@ -1,5 +1,6 @@
 #include "core/objects/Board.h"
 
+#include "core/objects/BoardRim.h"
 #include "core/util/Util.h"
 
 namespace harvelle {
@@ -17,6 +18,7 @@ Board::Board(const Level& level)
       effects_(add<BrisklaneSprite>()) {
     ground_.setTouchable(false);
     effects_.setTouchable(false);
+    ground_.add<BoardRim>(level.mapTiles);
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
             tiles_[row][column] = &ground_.add<Tile>(row, column, level.mapTiles[row][column], overlays_);

@@ -21,7 +21,7 @@ AboutBox::AboutBox() : RopeBox("popup_big", true) {
     const Size size = board().size();
     addLabel(fmt::format("Harvelle\nVersion: {}\n\n{}", device.info.appVersion, credits),
              {size.width * 0.05, size.height * 0.12, size.width * 0.9, size.height * 0.8},
-             Fonts::white(50, HAlign::center, VAlign::top));
+             Fonts::brown(50, HAlign::center, VAlign::top));
     centerHorizontally();
     RopeBox::animateIn(std::trunc((Constants::STAGE_HEIGHT - getHeight()) * 0.75));
 }

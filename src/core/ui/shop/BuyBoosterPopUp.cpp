@@ -47,10 +47,10 @@ BuyBoosterPopUp::BuyBoosterPopUp(BoosterType boosterType)
       container_(add<BrisklaneSprite>()) {
     const Rect board = addBoard();
     const std::string name = Language::getString(packOf(boosterType).nameKey);
-    container_.addLabel(name, {board.x + 90, board.y + 40, board.width - 180, 60}, Fonts::brown(50));
+    container_.addLabel(name, {board.x + 90, board.y + 40, board.width - 180, 60}, Fonts::pink(50));
     container_.addLabel(Language::getString("BOOSTE_BUY_DISC", A::getAmount(id_), A::getPrice(id_), name),
                         {board.x + board.width * 0.1, board.y + 120, board.width * 0.8, 160},
-                        Fonts::white(30));
+                        Fonts::brown(40));
 
     auto& buyButton = container_.add<BLButton>(Language::getString("BUY"));
     buyButton.place({board.center().x, board.bottom() - 40}, Anchor::bottom);

@@ -25,7 +25,7 @@ BuyPreGameBoosterPopUp::BuyPreGameBoosterPopUp(PreGameBoosterType boosterID,
     addLabel(Language::getString("PREGAME_BOOSTER_TOPIC_" + std::to_string(boosterID)),
              {90, 40, width - 180, 60}, Fonts::pink(50));
     addLabel(Language::getString("BOOSTE_BUY_DISC", A::getAmount(shopID_), A::getPrice(shopID_)),
-             {width * 0.1, 110, width * 0.8, 180}, Fonts::white(40));
+             {width * 0.1, 110, width * 0.8, 180}, Fonts::brown(40));
     RopeBox::animateIn(0, true);
 }
 

@@ -30,9 +30,9 @@ void ShopAnouncment::addBox() {
         "popup_booster", false, [this] { leave(); }, Language::getString("SOUND_COMBO_2"));
     const Rect board = box.board();
     box.addLabel(Language::getString("SHOP_ANOUNC_HEAD"), {board.width * 0.1, 40, board.width * 0.8, 70},
-                 Fonts::brown(40));
+                 Fonts::pink(40));
     box.addLabel(Language::getString("SHOP_ANOUNC_TEXT"),
-                 {board.width * 0.1, 125, board.width * 0.8, board.height * 0.4}, Fonts::white(30));
+                 {board.width * 0.1, 125, board.width * 0.8, board.height * 0.4}, Fonts::brown(34));
     box.centerHorizontally();
     box.animateIn(200);
 }
