@@ -6,6 +6,7 @@
 #include "core/particles/Sparkling.h"
 #include "core/pools/VegetablePool.h"
 
+#include <numbers>
 #include <utility>
 
 namespace harvelle {
@@ -18,10 +19,17 @@ Vegetable::Vegetable(ItemType type) : Item(type), art_(addChild(Assets::getIdleA
 
 void Vegetable::setSparkling(bool sparkling) {
     sparkling_ = sparkling;
-    if (sparkle_)
+    if (sparkle_) {
         std::exchange(sparkle_, nullptr)->dispose();
+        std::exchange(halo_, nullptr)->dispose();
+    }
     if (!sparkling)
         return;
+
+    halo_ = &addChildAt(Assets::getImage("glow"), 0);
+    halo_->alignPivot();
+    halo_->setScale(0.85);
+    halo_->tween(12s).to(Prop::rotation, 2 * std::numbers::pi).repeat();
 
     sparkle_ = &add<Sprite>();
     sparkle_->add<Sparkling>();

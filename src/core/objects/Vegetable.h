@@ -25,6 +25,7 @@ private:
     bool sparkling_ = false;
     MovieClip& art_;
     Sprite* sparkle_ = nullptr;
+    Image* halo_ = nullptr; ///< five small stars alone are easy to overlook
 };
 
 /// A vegetable that is not sparkling.

@@ -13,10 +13,19 @@ namespace {
 /// The pieces that an effect starts from lie in the middle of this board, at row 4 and columns 3 to 5.
 std::string boardAround(const std::string& middle) {
     return "1 2 3 4 5 6 1 2 3 / 3 4 5 6 1 2 3 4 5 / 5 6 1 2 3 4 5 6 1 / 2 1 1 " + middle +
-           " 2 3 4 / 3 4 5 6 2 3 5 4 5 / F 6 I 1~~ 3~~ 4~ 5# 6 D / 2 2 3*** 4 5 6 1 C 3 / 3 4 2 R $ e E 4 F";
+           " 2 3 4 / 3 4 5 6 2 3 5 4 5 / F 6 I 1~~ 3~~ 4~ 5# 6 D / 2 2 4 3*** 5 6 1 C 3 / 3 4 2 R $ e E 4 F";
 }
 
 constexpr Swap ACROSS_THE_MIDDLE{{4, 3}, {4, 4}};
+
+/// Particles leave a trail only where frames are drawn, so the last ones are.
+void runTo(Driver& game, Seconds time) {
+    game.wait(time - 0.4s - game.elapsed());
+    while (game.elapsed() < time) {
+        game.application().draw();
+        game.step();
+    }
+}
 
 /// Does something on the board, and takes a picture at each of these seconds from then on.
 Scene effect(const std::string& name, const TextLevel& level, std::function<void(Driver&)> act,
@@ -31,7 +40,7 @@ Scene effect(const std::string& name, const TextLevel& level, std::function<void
                 act(game);
                 const Seconds start = game.elapsed();
                 for (const double moment : moments) {
-                    game.wait(start + Seconds(moment) - game.elapsed());
+                    runTo(game, start + Seconds(moment));
                     shoot(fmt::format("board-{}-{:04.0f}ms", name, moment * 1000));
                 }
             }};
@@ -54,14 +63,14 @@ Scene booster(const std::string& name, BoosterType type, std::vector<double> mom
         if (target)
             game.tap(centreOf(*target));
     };
-    return effect(name, levelAround("1s 4w H"), act, std::move(moments));
+    return effect(name, levelAround("5s 4w H"), act, std::move(moments));
 }
 
 std::vector<Scene> scenes() {
     constexpr Swap INTO_THE_RUN{{4, 4}, {4, 3}};
     const TextLevel stuck{.board = "1 1 2 1 / R R R R R R R / 2 3 4 2 3 4 2", .spareMove = false};
     return {
-        effect("hint", levelAround("1s 4w H"), [](Driver&) {}, {1.7}),
+        effect("hint", levelAround("5s 4w H"), [](Driver&) {}, {1.7}),
         swapped("run", "5 1 6", {0.45, 0.75}, INTO_THE_RUN),
         swapped("sparkling", "5 1s 6", {0.7, 0.95, 1.15, 1.5}, INTO_THE_RUN),
         swapped("wheel", "5 1w 6", {0.9, 1.6, 2.3}, INTO_THE_RUN),
