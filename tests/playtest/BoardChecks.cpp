@@ -46,13 +46,6 @@ const char* faultOf(const Board& board, const Tile& tile) {
     return nullptr;
 }
 
-/// A move that needs a piece of the hidden rows is one that no player can see.
-bool offersMove(const Board& board) {
-    const auto isCell = [](const Tile* tile) { return !tile->isEmpty(); };
-    return !BoardView(board).standingSwaps().empty() ||
-           std::ranges::any_of(board.row(Constants::FIRST_VISIBLE_ROW), isCell);
-}
-
 } // namespace
 
 std::optional<std::string> unrestOn(const Attempt& attempt) {
@@ -102,7 +95,7 @@ void BoardChecks::checkWaitingBoard(const Attempt& attempt) {
                 fmt::format("level {} waits for the player, but {}", attempt.level()->levelId, *unrest));
         return;
     }
-    if (!offersMove(attempt.board()))
+    if (BoardView(attempt.board()).standingSwaps().empty())
         throw Failure(fmt::format("level {} waits for the player without a move", attempt.level()->levelId));
     restless_ = 0s;
     stepsToNextLook_ = STEPS_BETWEEN_LOOKS;

@@ -56,6 +56,7 @@ public:
 
     Rect localBounds() const override;
     Node* hitTest(Point point) override;
+    void onTouchDropped() override { setActive(false); }
 
     /// A triggered special piece is removed like a plain one.
     bool isTriggered = false;

@@ -61,6 +61,17 @@ TEST(Attempt, CentresTheBoardAndHidesTheRowsAbove) {
     }
 }
 
+TEST(Attempt, LightsATouchedPieceUntilTheTouchEndsOrIsDropped) {
+    TextBoard game;
+    game.play({"1 2 3"});
+    game.touch(TouchPhase::began, centreOf({8, 1}));
+    EXPECT_TRUE(game.sees("item_active"));
+    game.away(1s);
+    EXPECT_FALSE(game.sees("item_active"));
+    game.tapCell({0, 1});
+    EXPECT_FALSE(game.sees("item_active"));
+}
+
 TEST(Attempt, TurnsTheMovesLeftIntoWavesOfStars) {
     TextBoard game;
     game.play({.board = randomRows(7) + " / 1 1 2 1 3 4 3 4 3",

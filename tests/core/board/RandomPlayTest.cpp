@@ -21,7 +21,7 @@ TextLevel drawLevel(platform::Random& random) {
     const double covers = random.between(0, 0.25);
 
     TextLevel level{.roofed = false, .kinds = {1, 2, 3, 4}};
-    for (int row = 0, rows = 4 + random.below(5); row < rows; ++row) {
+    for (int row = 0, rows = 4 + random.below(6); row < rows; ++row) {
         level.board += row > 0 ? "/ " : "";
         for (int column = 0; column < BoardView::SIZE; ++column) {
             const double draw = random.uniform();
@@ -49,7 +49,7 @@ TextLevel drawLevel(platform::Random& random) {
 Cell drawCell(platform::Random& random) {
     for (;;) {
         const Cell cell{random.below(BoardView::SIZE), random.below(BoardView::SIZE - 1)};
-        if (centreOf(cell).y > 0)
+        if (centreOf(cell).y > 0 && centreOf(cell).y < Constants::STAGE_HEIGHT)
             return cell;
     }
 }

@@ -220,11 +220,11 @@ void Boosters::finish(BoosterType type) {
     GameUI& ui = GameUI::getInstance();
     dim(false);
     ui.resetBoosterPosition();
-    ui.boosterPanelTouchable(true);
     attempt_.delay(DIM_TIME, [&ui, type] {
         Booster stock(type);
         stock.setInventory(stock.inventory() - 1);
         ui.boosterInitUI();
+        ui.boosterPanelTouchable(true);
     });
 }
 

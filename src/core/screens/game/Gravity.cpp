@@ -71,11 +71,8 @@ void Gravity::refillTheEmptyHiddenTiles() {
 
 void Gravity::addNewPieces() {
     for (int column = 0; column < Constants::SIZE_BOARD_COLS; ++column) {
-        for (int row = 0; row <= BOTTOM_ROW && !board_.itemAt(row, column); ++row) {
-            Tile& tile = *board_.tileAt(row, column);
-            if (tile.type() != TILE_PASS_THROUGH)
-                attempt_.factory.addDroppableItem(tile);
-        }
+        for (int row = 0; row <= LOWEST_HIDDEN_ROW && !board_.itemAt(row, column); ++row)
+            attempt_.factory.addDroppableItem(*board_.tileAt(row, column));
     }
 }
 

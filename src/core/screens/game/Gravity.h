@@ -22,7 +22,7 @@ public:
     /// Fills the hidden rows but the lowest.
     void refillTheEmptyHiddenTiles();
 
-    /// Fills the empty cells at the top of every column.
+    /// Fills the empty hidden cells at the top of every column. The visible ones are filled by falling only.
     void addNewPieces();
 
     /// Collects the leftmost animal of the bottom row, if there is one.

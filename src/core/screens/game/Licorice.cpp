@@ -4,6 +4,7 @@
 #include "core/objects/LicoriceMonster.h"
 #include "core/objects/Vegetable.h"
 #include "core/screens/game/Attempt.h"
+#include "core/util/Log.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
 
@@ -66,6 +67,7 @@ bool Licorice::isDeadByLicorice() const {
 
 void Licorice::deadByLicorice(Callback done) {
     constexpr Seconds BITE_TIME = 100ms;
+    Log::d("InGame", "dead by licorice");
     const auto bites = static_cast<int>(std::ranges::count_if(board_.visibleTiles(), isSpared));
     for (int bite = 0; bite < bites; ++bite)
         attempt_.timeout(bite * BITE_TIME, [this] { board_.dispatch(FarmEvents::LICORICE_MONSTER); });

@@ -30,7 +30,7 @@ void PieceFactory::generateOverlayTiles() {
 }
 
 void PieceFactory::addDroppableItem(Tile& tile) {
-    growIn(Util::getPresetItem(getRandomItemType(), ITEM), tile);
+    board_.put(Util::getPresetItem(getRandomItemType(), ITEM), tile);
 }
 
 std::shared_ptr<Item> PieceFactory::createSparklingItem(ItemType kind) {
@@ -79,8 +79,7 @@ void PieceFactory::growIn(std::shared_ptr<Item> item, Tile& tile) {
         return;
     piece.setAlpha(0);
     piece.setScale(0.2);
-    piece.animate(0.5s, Transition::linear, [&piece](double share) { piece.setAlpha(share); });
-    piece.tween(0.5s).scaleTo(1);
+    piece.tween(0.5s).scaleTo(1).fadeTo(1);
 }
 
 } // namespace harvelle

@@ -41,7 +41,7 @@ bool PossibleMoves::lookForPossibles() {
     possibleMatches_.clear();
     for (const Tile* tile : board_.visibleTiles()) {
         const Item* item = tile->item();
-        if (!Util::isMoveableItem(item) || !Util::isMatchableItem(item))
+        if (!Swapper::isInReach(item) || !Util::isMatchableItem(item))
             continue;
         if (item->type() == ITEM_HORSESHOE) {
             matchPatternHorseshoe(*tile);
@@ -65,7 +65,7 @@ void PossibleMoves::waitForPlayer() {
 
 void PossibleMoves::matchPatternHorseshoe(const Tile& origin) {
     for (const Tile* neighbour : board_.neighbours(origin)) {
-        if (Util::isMoveableItem(neighbour->item()) && !Swapper::refuses(*origin.item(), *neighbour->item()))
+        if (Swapper::isInReach(neighbour->item()) && !Swapper::refuses(*origin.item(), *neighbour->item()))
             possibleMatches_.push_back({&origin, neighbour});
     }
 }
@@ -73,7 +73,7 @@ void PossibleMoves::matchPatternHorseshoe(const Tile& origin) {
 void PossibleMoves::matchPattern(const Tile& origin, const Pattern& pattern) {
     const auto movableAt = [&](Offset offset) {
         const Item* item = board_.itemAt(origin.row() + offset.rows, origin.column() + offset.columns);
-        return Util::isMoveableItem(item) ? item : nullptr;
+        return Swapper::isInReach(item) ? item : nullptr;
     };
     const auto fits = [&](const Item* item) { return item && item->type() == origin.item()->type(); };
 
@@ -84,7 +84,7 @@ void PossibleMoves::matchPattern(const Tile& origin, const Pattern& pattern) {
     for (const Candidate& candidate : pattern.candidates) {
         const Item* third = movableAt(candidate.piece);
         const Item* inGap = movableAt(candidate.gap);
-        if (fits(third) && inGap && !inGap->tile()->isHidden() && !Swapper::refuses(*third, *inGap)) {
+        if (fits(third) && inGap && !Swapper::refuses(*third, *inGap)) {
             possibleMatches_.push_back({&origin, must->tile(), third->tile()});
             return;
         }

@@ -9,7 +9,7 @@ class PossibleMoves : public Concern {
 public:
     using Concern::Concern;
 
-    /// Searches anew; false if there is no move. Pieces under ice or a fence count for none.
+    /// Searches anew; false if there is no move. Pieces out of the player's reach count for none.
     bool lookForPossibles();
 
     /// One frame of waiting. Every four seconds of it, the pieces of one move of the last search glow.

@@ -129,7 +129,7 @@ void SpecialItemsTrigger::triggerVerezBomb(Horseshoe& item, ItemType type) {
     }
 
     attempt_.effects.throwHorseshoes(item.position(), std::move(places));
-    attempt_.timeout(6.1s, holding([this, targets] {
+    attempt_.timeout(targets.empty() ? 4s : 6.1s, holding([this, targets] {
                          for (const auto& target : targets)
                              attempt_.removal.removeWithPoints(target.get());
                      }));

@@ -23,20 +23,20 @@ Task glide(Item& item, Tile& to, double swell) {
     // A hint or a swap back may still be moving it.
     item.stopTweens();
     item.setScale(1);
-    item.setVisible(true);
     to.setItem(&item);
 
     item.tween(SWAP_TIME, CustomTransitions::easeBackToStartSmooth).scaleTo(swell);
-    return item.tween(SWAP_TIME, Transition::easeInOut)
-        .moveTo(to.position())
-        .then([&item, &to] { item.setVisible(!to.isHidden()); })
-        .task();
+    return item.tween(SWAP_TIME, Transition::easeInOut).moveTo(to.position()).task();
 }
 
 } // namespace
 
 Swapper::Swapper(Attempt& attempt) : Concern(attempt) {
     board_.pieces().on(TOUCH, [this](const Touch& touch) { touchHandlerItems(touch); });
+}
+
+bool Swapper::isInReach(const Item* item) {
+    return Util::isMoveableItem(item) && !item->tile()->isHidden();
 }
 
 bool Swapper::refuses(const Item& one, const Item& two) {
@@ -82,7 +82,7 @@ void Swapper::touchHandlerItems(const Touch& touch) {
     touched_ = share(*item);
     if (touch.phase == TouchPhase::began && attempt_.boosters.sickleWaits())
         attempt_.boosters.onBoosterSickle(*item);
-    else if (attempt_.waitsForPlayer() && Util::isMoveableItem(item) && !item->tile()->isHidden())
+    else if (attempt_.waitsForPlayer() && isInReach(item))
         touchHandlerSwapping(touch, *item);
 }
 
@@ -97,7 +97,7 @@ void Swapper::touchHandlerSwapping(const Touch& touch, Item& item) {
     attempt_.possibleMoves.resetIdleTime();
     firstTouch_ = firstTouch_.value_or(position);
     Item* neighbour = swipedTowards(*item.tile(), position - *firstTouch_);
-    if (!Util::isMoveableItem(neighbour))
+    if (!isInReach(neighbour))
         return;
 
     item.setActive(false);

@@ -9,6 +9,9 @@ class Swapper : public Concern {
 public:
     explicit Swapper(Attempt& attempt);
 
+    /// Whether the player can move the piece: by its kind, on a free cell, and not in the hidden rows.
+    static bool isInReach(const Item* item);
+
     /// A horseshoe has no use for an egg or an animal.
     static bool refuses(const Item& one, const Item& two);
 
