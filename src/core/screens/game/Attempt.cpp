@@ -174,6 +174,9 @@ void Attempt::checkMovesAndTime() {
     GameUI& ui = GameUI::getInstance();
     if (gravity.checkAnimalsAtTheBottom()) {
         setInnerState(VERTICAL_DROP);
+    } else if (ui.isNotMoreMovesOrTime() && level_->isBonusLevel()) {
+        // The clock has run out since the goal check, and that is a bonus level's goal.
+        setInnerState(CHECK_FOR_GOALS);
     } else if (ui.isNotMoreMovesOrTime()) {
         levelEnd.levelLost();
     } else {
