@@ -31,14 +31,15 @@ Point centreOf(Cell cell) {
     return tile->localToGlobal({});
 }
 
+bool isSettled() {
+    if (levelIsOver())
+        return true;
+    const Attempt& attempt = currentAttempt();
+    return attempt.boosters.waitsForTarget() || (attempt.waitsForPlayer() && !unrestOn(attempt));
+}
+
 void settle(Driver& game) {
-    const auto settled = [] {
-        if (levelIsOver())
-            return true;
-        const Attempt& attempt = currentAttempt();
-        return attempt.boosters.waitsForTarget() || (attempt.waitsForPlayer() && !unrestOn(attempt));
-    };
-    game.waitUntil(settled, SETTLE_LIMIT, "the board to settle");
+    game.waitUntil(isSettled, SETTLE_LIMIT, "the board to settle");
 }
 
 void swipe(Driver& game, Swap swap) {

@@ -22,7 +22,10 @@ bool levelIsOver();
 /// In stage units.
 Point centreOf(Cell cell);
 
-/// Runs until the board is still and waits for a swap or for a booster's target, or the level is over.
+/// The board is still and waits for a swap or for a booster's target, or the level is over.
+bool isSettled();
+
+/// Runs until `isSettled`.
 void settle(Driver& game);
 
 /// Drags from a cell to its neighbour. Both must be on screen.

@@ -81,6 +81,10 @@ TestDevice::TestDevice(const DeviceOptions& options)
 
 TestDevice::~TestDevice() = default;
 
+bool TestDevice::drawn() const {
+    return graphics_->window.has_value();
+}
+
 platform::GlRenderer& TestDevice::glRenderer() {
     if (!graphics_->window)
         throw std::logic_error("pictures need a device with the option `drawn`");

@@ -38,6 +38,8 @@ public:
 
     platform::Device& device() { return device_; }
 
+    bool drawn() const;
+
     /// Throws unless the device is drawn.
     platform::GlRenderer& glRenderer();
 
