@@ -7,6 +7,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlImages.h"
 #include "playtest/BoardChecks.h"
+#include "playtest/GameChecks.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,8 @@ Driver::Driver(const Options& options) : TestDevice(options.device) {
     files.texts = options.files;
     files.mediaFolders.insert(files.mediaFolders.end(), options.media.begin(), options.media.end());
     watch(BoardChecks());
+    watch(StoreChecks());
+    watch(DeadEndCheck());
     if (!options.allowMissingMedia)
         watch([this] {
             if (!log.missingMedia.empty())

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Time.h"
+
+#include <vector>
+
+namespace playtest {
+
+/// Called after every step, it throws Failure when apples, lives or a stock have become negative, or when
+/// completed levels or stars have fallen. What the store held at the first look is taken as it is.
+class StoreChecks {
+public:
+    void operator()();
+
+private:
+    struct Holdings {
+        std::vector<int> amounts;
+        std::vector<int> achievements;
+    };
+
+    Holdings before_;
+    int stepsToNextLook_ = 0;
+};
+
+/// Called after every step, it throws Failure when for a long time no touch could have led anywhere: neither
+/// the map nor any control can be reached, those of the HUD's bar aside.
+class DeadEndCheck {
+public:
+    void operator()();
+
+private:
+    platform::Seconds stuck_{};
+    int stepsToNextLook_ = 0;
+};
+
+} // namespace playtest
