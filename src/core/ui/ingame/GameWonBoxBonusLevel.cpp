@@ -33,14 +33,14 @@ GameWonBoxBonusLevel::GameWonBoxBonusLevel(int coins, std::shared_ptr<const Leve
     for (int i = 0; i < std::ssize(stars_); ++i)
         stars_[i] = &addImage("level_star_silver", {middle + 100 * (i - 1), 104}, Anchor::center);
 
-    const Point light{middle, 280};
+    const Point light{middle, 284};
     addImage("menue_box_03", {middle, 170}, Anchor::top);
     add<RotatingLight>().setPosition(light);
     auto& countUp = add<CountUp>(CountUp::Flight{AppleCoinPool::getInstance(), 1, {0, 90}, light});
     shownBooster_ = &addImage(BoosterInGame::picture(reward(1)), light, Anchor::center);
     shownBooster_->setVisible(false);
-    counter_ = &addLabel("0", {middle - 150, 380, 300, 60}, Fonts::white(50));
-    addLabel(Language::getString("APPLE_COINS"), {middle - 320, 434, 640, 60}, Fonts::brown(44));
+    counter_ = &addLabel("0", {middle - 150, 382, 300, 54}, Fonts::white(50));
+    addLabel(Language::getString("APPLE_COINS"), {middle - 320, 434, 640, 50}, Fonts::brown(40));
 
     if (const int stars = starsBeaten(coins))
         SharedUtil::incrementBooster(reward(stars), 1);

@@ -3,7 +3,15 @@
 #include "Assets.h"
 #include "core/ui/ingame/ScoreBar.h"
 
+#include <algorithm>
+
 namespace harvelle {
+namespace {
+
+/// A star leaves its mark rather than come closer than this to the next one.
+constexpr double STAR_SPACING = 34;
+
+} // namespace
 
 ScorePanel::ScorePanel(const std::array<int, 3>& starsScore) {
     setTouchable(false);
@@ -12,10 +20,12 @@ ScorePanel::ScorePanel(const std::array<int, 3>& starsScore) {
     // The bar goes on for a tenth beyond the last star.
     bar_ = &add<ScoreBar>("score_bar", starsScore.back() + starsScore.back() / 10);
     bar_->setPosition({26, 82});
-    for (std::size_t i = 0; i < stars_.size(); ++i) {
+    double starX = bar_->pointOf(starsScore.back()).x + STAR_SPACING;
+    for (int i = std::ssize(stars_) - 1; i >= 0; --i) {
         const Point mark = bar_->pointOf(starsScore[i]);
         addImage("marker_" + std::to_string(i), mark, Anchor::center);
-        stars_[i] = {starsScore[i], &addImage("star_ingame_gray", {mark.x, 56}, Anchor::center)};
+        starX = std::min(mark.x, starX - STAR_SPACING);
+        stars_[i] = {starsScore[i], &addImage("star_ingame_gray", {starX, 56}, Anchor::center)};
     }
 
     text_ = &add<TextField>(Size{150, 36}, "0", Fonts::brown(28));
