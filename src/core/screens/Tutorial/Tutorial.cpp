@@ -18,7 +18,7 @@ constexpr double BUBBLE_Y = 20;
 
 /// The bubble hangs at the top of the stage, or below the holes when it would hide one there.
 double bubbleY(double height, const std::vector<Rect>& holes) {
-    if (std::ranges::none_of(holes, [&](const Rect& hole) { return hole.center().y < BUBBLE_Y + height; }))
+    if (std::ranges::none_of(holes, [&](const Rect& hole) { return hole.y < height; }))
         return BUBBLE_Y;
     const double belowHoles = std::ranges::max(holes, {}, &Rect::bottom).bottom() + BUBBLE_Y;
     return std::min(belowHoles, Constants::STAGE_HEIGHT - height);
@@ -70,7 +70,7 @@ std::vector<Rect> Tutorial::dimAllBut(std::span<const FileCell> holes) {
 
 void Tutorial::fillTextBox(const Lesson& lesson) {
     const Rect bubble = textBox_.addImage("blase").bounds();
-    textBox_.addLabel(lesson.text, {56, 12, bubble.width - 86, bubble.height - 30}, Fonts::brown(44));
+    textBox_.addLabel(lesson.text, {56, 12, bubble.width - 96, bubble.height - 30}, Fonts::brown(44));
     if (lesson.closeButton)
         textBox_.addButton("close_button", [this] { animateOUT(); })
             .place({bubble.right() + 15, 0}, Anchor::top);

@@ -10,6 +10,7 @@ namespace {
 
 /// A star leaves its mark rather than come closer than this to the next one.
 constexpr double STAR_SPACING = 34;
+constexpr double LEFTMOST_STAR = 42;
 
 } // namespace
 
@@ -24,7 +25,7 @@ ScorePanel::ScorePanel(const std::array<int, 3>& starsScore) {
     for (int i = std::ssize(stars_) - 1; i >= 0; --i) {
         const Point mark = bar_->pointOf(starsScore[i]);
         addImage("marker_" + std::to_string(i), mark, Anchor::center);
-        starX = std::min(mark.x, starX - STAR_SPACING);
+        starX = std::max(std::min(mark.x, starX - STAR_SPACING), LEFTMOST_STAR + i * STAR_SPACING);
         stars_[i] = {starsScore[i], &addImage("star_ingame_gray", {starX, 56}, Anchor::center)};
     }
 
