@@ -93,7 +93,7 @@ void playAtRandom(const TextLevel& level, std::uint64_t seed) {
 /// The driver's standing checks do the judging. HARVELLE_RANDOM_GAMES asks for a longer run.
 TEST(RandomPlay, EveryBoardSettles) {
     const char* wanted = std::getenv("HARVELLE_RANDOM_GAMES");
-    const int games = wanted ? std::stoi(wanted) : 60;
+    const int games = wanted ? std::stoi(wanted) : 120;
     for (int seed = 1; seed <= games; ++seed) {
         platform::Random random(seed);
         const TextLevel level = drawLevel(random);
