@@ -75,6 +75,16 @@ std::vector<Scene> scenes() {
         swapped("sparkling", "5 1s 6", {0.7, 0.95, 1.15, 1.5}, INTO_THE_RUN),
         swapped("wheel", "5 1w 6", {0.9, 1.6, 2.3}, INTO_THE_RUN),
         swapped("horseshoe", "H 3 6", {1.7, 3.0, 5.3, 6.5}),
+        effect("eggs", {"1 2 3 4 / E E 2 E"},
+               [](Driver& game) {
+                   swipe(game, {{8, 3}, {8, 2}});
+               },
+               {0.45, 0.7, 1.1}),
+        effect("licorice", {"L 3 1 1 2 1"},
+               [](Driver& game) {
+                   swipe(game, {{8, 5}, {8, 4}});
+               },
+               {0.8, 1.4}),
         swapped("two-wheels", "2w 4w 6", {1.2, 2.8}),
         swapped("two-sparkling", "2s 4s 6", {1.05}),
         swapped("wheel-sparkling", "5w 4s 6", {1.05, 1.6}),
