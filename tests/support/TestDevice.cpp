@@ -8,22 +8,6 @@
 #include "platform/desktop/Window.h"
 #include "support/Undrawn.h"
 
-#ifdef __SANITIZE_ADDRESS__
-/// The graphics driver stays loaded, or all that its globals hold would count as leaked.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-
-/// Fontconfig keeps offsets in place of pointers, which the leak check cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
-
 namespace support {
 
 using platform::desktop::Window;

@@ -7,8 +7,6 @@
 #include "core/screens/game/Attempt.h"
 #include "core/util/SoundManager.h"
 
-#include <ranges>
-
 namespace harvelle {
 
 namespace {
@@ -58,9 +56,9 @@ void Harvest::reap(Item& item) {
 }
 
 Tile& Harvest::centreOf(const Match& match) const {
-    for (Tile* tile : std::views::reverse(match.elements)) {
-        if (attempt_.swapper.wasSwapped(tile->item()))
-            return *tile;
+    for (auto tile = match.elements.rbegin(); tile != match.elements.rend(); ++tile) {
+        if (attempt_.swapper.wasSwapped((*tile)->item()))
+            return **tile;
     }
     return *match.elements.front();
 }
