@@ -10,7 +10,6 @@ inline constexpr display::EventType<> LEAVE_LEVEL{"leavelevel"};
 inline constexpr display::EventType<> SHOW_HELP{"helpBox"};
 inline constexpr display::EventType<> RESUME_GAME{"resumeGame"};
 inline constexpr display::EventType<> ROPE_BOX_REMOVED{"rope_box_removed"};
-inline constexpr display::EventType<> START_TIMER{"startTimer"};
 inline constexpr display::EventType<> BOOSTER_PURCHASED{"booster_purchased"};
 inline constexpr display::EventType<> LICORICE_MONSTER{"licorice_monster"};
 

@@ -50,28 +50,26 @@ TEST(Boss, TheChoiceRefusesWhatCannotBePaidAndGoesWithItsLevel) {
     EXPECT_EQ(game.stored("savedApples"), 1499);
 }
 
-TEST(Boss, HitsUnderWayLandOnceAndInTimeForTheLastCheck) {
-    Driver game(withLevel({.goal = Level::BOSS, .amount = 30}));
-    game.start();
-    enterLevel(game);
-    chooseHardBoss(game);
-    GameUI& ui = GameUI::getInstance();
-    const auto harvest = [&](int vegetables) {
-        for (int i = 0; i < vegetables; ++i)
-            ui.checkForGoal(*currentAttempt().board().itemAt(Constants::FIRST_VISIBLE_ROW, 0));
-    };
+TEST(Boss, HitsLandOneAfterAnotherButAllBeforeTheLevelIsLost) {
+    for (const auto& [health, won] : {std::pair{20, true}, {21, false}}) {
+        for (const auto lose : {&LevelEnd::levelLost, &LevelEnd::loseWithoutMoves}) {
+            Driver game(withLevel({.goal = Level::BOSS, .amount = health, .moves = 1}));
+            game.start();
+            enterLevel(game);
+            chooseHardBoss(game);
+            GameUI& ui = GameUI::getInstance();
+            for (int hit = 0; hit < 20; ++hit)
+                ui.checkForGoal(*currentAttempt().board().itemAt(Constants::FIRST_VISIBLE_ROW, 0));
+            game.wait(0.975s);
+            EXPECT_EQ(ui.goalAmountLeft(), health - 10);
 
-    harvest(20);
-    game.wait(0.975s);
-    EXPECT_FALSE(ui.checkGoalsAccomplishment());
-    EXPECT_EQ(ui.goalAmountLeft(), 20);
-
-    ui.setMovesCounter(0);
-    EXPECT_FALSE(ui.checkGoalsAccomplishment());
-    game.wait(1s);
-    EXPECT_EQ(ui.goalAmountLeft(), 10);
-    harvest(10);
-    EXPECT_TRUE(ui.checkGoalsAccomplishment());
+            (currentAttempt().levelEnd.*lose)();
+            settle(game);
+            game.wait(1s);
+            EXPECT_EQ(ui.goalAmountLeft(), health - 20);
+            EXPECT_EQ(game.sees("Hooray,\nYou Won!"), won);
+        }
+    }
 }
 
 TEST(Boss, ComplainsOnceAHitBelowEachQuarterAndDiesOnce) {

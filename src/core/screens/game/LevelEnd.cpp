@@ -43,10 +43,23 @@ void LevelEnd::stepBonus() {
 }
 
 void LevelEnd::levelLost() {
-    endGame(true, RESULT_WAIT);
+    if (!winsAtLast())
+        endGame(true, RESULT_WAIT);
+}
+
+bool LevelEnd::winsAtLast() {
+    GameUI& ui = GameUI::getInstance();
+    ui.landHits();
+    if (!ui.checkGoalsAccomplishment())
+        return false;
+    Constants::TURNS_LEFT = ui.getTurnsLeft();
+    endGameSpecial();
+    return true;
 }
 
 void LevelEnd::loseWithoutMoves() {
+    if (winsAtLast())
+        return;
     attempt_.setInnerState(SILENT);
     if (attempt_.licorice.isOnBoard())
         attempt_.licorice.deadByLicorice([this] { endGame(true, 0s); });

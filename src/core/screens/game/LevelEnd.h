@@ -35,6 +35,8 @@ public:
 private:
     static constexpr int STARS_PER_WAVE = 3;
 
+    /// Before any loss the hits on their way to a boss land, and may still decide the level.
+    bool winsAtLast();
     void crossSpecial();
 
     /// Empty if there are too few vegetables to find that many.

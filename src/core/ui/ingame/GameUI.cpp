@@ -3,6 +3,8 @@
 #include "core/events/FarmEvents.h"
 #include "core/objects/Flower.h"
 #include "core/objects/Tile.h"
+#include "core/screens/InGame.h"
+#include "core/screens/game/Attempt.h"
 #include "core/screens/game/goals/GoalPanel.h"
 #include "core/ui/ingame/BoosterInGame.h"
 #include "core/ui/ingame/BoostersPanel.h"
@@ -20,6 +22,11 @@ namespace harvelle {
 namespace {
 
 constexpr int SECONDS_PER_SHOOTING_STAR = 5;
+
+/// What is put there lies above a tutorial, below the result, and goes with the level.
+Sprite& foreground() {
+    return InGame::getInstance().attempt()->foreground();
+}
 
 bool hasFlower(const Grid<Tile*>& tiles) {
     for (const auto& row : tiles) {
@@ -41,9 +48,7 @@ GameUI::GameUI() : Singleton("This ist class (InGameUI) is a singelton!") {
     boostersPanel_->setPosition({stage.width - 140, 50});
     menu_ = &add<Menu>();
     menu_->setY(stage.height - menu_->height() - 22);
-
-    // On top of the whole screen, so that a tutorial does not dim it.
-    on(FarmEvents::SHOW_HELP, [this] { addPopUp(*parent(), std::make_shared<HelpBox>()); });
+    on(FarmEvents::SHOW_HELP, [] { foreground().add<HelpBox>(); });
 }
 
 void GameUI::initLevel(std::shared_ptr<const Level> level, const Grid<Tile*>& tiles) {
@@ -60,13 +65,8 @@ void GameUI::initLevel(std::shared_ptr<const Level> level, const Grid<Tile*>& ti
     addChild(scorePanel_).setPosition({20, goalPanel_->bounds().bottom() + 14});
 
     boosterPanelTouchable(true);
-    if (level_->isBossLevel()) {
-        const auto choice = std::make_shared<BossPrePanel>();
-        addPopUp(*parent(), choice);
-
-        // Above the goals pop-up, but below the boxes that the menu opens.
-        parent()->setChildIndex(*choice, parent()->childIndex(*this) + 1);
-    }
+    if (level_->isBossLevel())
+        foreground().add<BossPrePanel>();
 }
 
 void GameUI::leaveLevel() {
@@ -74,26 +74,17 @@ void GameUI::leaveLevel() {
         return;
     goalPanel_->dispose();
     scorePanel_->dispose();
-    for (const auto& watched : popUps_) {
-        if (const auto popUp = watched.lock())
-            popUp->dispose();
-    }
-    popUps_.clear();
-}
-
-void GameUI::addPopUp(Sprite& host, std::shared_ptr<Node> popUp) {
-    popUps_.push_back(popUp);
-    host.addChild(std::move(popUp));
+    if (const auto popUp = goalsPopUp_.lock())
+        popUp->dispose();
 }
 
 void GameUI::showGoalsPopUp() {
-    addPopUp(*this, std::make_shared<GoalsPopUp>(*level_));
+    goalsPopUp_ = share(add<GoalsPopUp>(*level_));
 }
 
 void GameUI::offerBooster(BoosterType type) {
-    const auto offer = Util::generateBoosterBuyPopUp(type);
-    offer->on(FarmEvents::BOOSTER_PURCHASED, [this] { updateBooster(); });
-    addPopUp(*parent(), offer);
+    Node& offer = foreground().addChild(Util::generateBoosterBuyPopUp(type));
+    offer.on(FarmEvents::BOOSTER_PURCHASED, [this] { updateBooster(); });
 }
 
 Rect GameUI::getSpaceRectangle() const {
@@ -172,6 +163,10 @@ void GameUI::updateGoal() {
 
 bool GameUI::checkGoalsAccomplishment() {
     return goalPanel_->goalAccomplished();
+}
+
+void GameUI::landHits() {
+    goalPanel_->landHits();
 }
 
 int GameUI::goalAmountLeft() const {

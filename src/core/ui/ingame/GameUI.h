@@ -28,13 +28,12 @@ public:
     /// Sets up the level's panels; a timed level's clock starts to run. The grid may be filled afterwards.
     void initLevel(std::shared_ptr<const Level> level, const Grid<Tile*>& tiles);
 
-    /// Ends the clock, the hits under way, the pop-ups and the boss choice. Harmless without a level.
+    /// Ends the clock, the hits under way and the goals pop-up. Harmless without a level.
     void leaveLevel();
     void showGoalsPopUp();
 
     /// The strip between the two columns, where the board is drawn.
     Rect getSpaceRectangle() const;
-    void setInFrontOfParent() { bringToFront(); }
     void setMenuTouchable(bool touchable);
 
     /// These do nothing on a timed level.
@@ -66,9 +65,10 @@ public:
     bool isCurrentGoal(const Item& item) const;
     Point getPositionOfGoalView() const;
     void updateGoal();
-
-    /// With no moves or time left, the hits still on their way to a boss land first.
     bool checkGoalsAccomplishment();
+
+    /// The hits still on their way to a boss land at once.
+    void landHits();
 
     /// On a bonus level: the coins collected.
     int goalAmountLeft() const;
@@ -86,8 +86,6 @@ public:
     BoosterInGame* getBoosterView(BoosterType type) const;
 
 private:
-    /// The pop-up goes with the level at the latest.
-    void addPopUp(Sprite& host, std::shared_ptr<Node> popUp);
     void offerBooster(BoosterType type);
 
     BoostersPanel* boostersPanel_ = nullptr;
@@ -99,7 +97,7 @@ private:
     std::shared_ptr<ScorePanel> scorePanel_;
     MovesCounter* movesCounter_ = nullptr; ///< the goal panel holds either this or the clock
     TimePanel* timePanel_ = nullptr;
-    std::vector<std::weak_ptr<Node>> popUps_;
+    std::weak_ptr<Node> goalsPopUp_;
 };
 
 } // namespace harvelle

@@ -28,6 +28,9 @@ public:
     virtual bool goalAccomplished();
     virtual int getAmountLeft() const = 0;
 
+    /// Counts at once what is still on its way to the panel.
+    virtual void landHits() {}
+
     /// The box alone, whatever sticks out of it.
     Rect localBounds() const override { return box_; }
 

@@ -3,7 +3,6 @@
 #include "core/objects/Vegetable.h"
 #include "core/screens/InGame.h"
 #include "core/ui/ingame/BossPanel.h"
-#include "core/ui/ingame/GameUI.h"
 
 namespace harvelle {
 namespace {
@@ -29,16 +28,13 @@ bool GoalPanelBoss::isCurrentGoal(const Item& item) const {
     return dynamic_cast<const Vegetable*>(&item);
 }
 
-bool GoalPanelBoss::goalAccomplished() {
-    if (GameUI::getInstance().isNotMoreMovesOrTime()) {
-        for (Task& hit : hits_) {
-            if (hit.active()) {
-                hit.cancel();
-                landHit();
-            }
+void GoalPanelBoss::landHits() {
+    for (Task& hit : hits_) {
+        if (hit.active()) {
+            hit.cancel();
+            landHit();
         }
     }
-    return boss_.getHp() <= 0;
 }
 
 int GoalPanelBoss::getAmountLeft() const {

@@ -14,10 +14,8 @@ public:
     void checkItemForGoal(const Item& item) override;
     void updateGoalsCount() override {}
     bool isCurrentGoal(const Item& item) const override;
-
-    /// When this check decides the level, the hits still on their way land at once.
-    bool goalAccomplished() override;
     int getAmountLeft() const override;
+    void landHits() override;
 
 private:
     void landHit();
