@@ -73,11 +73,13 @@ void PreGame::initialize(int levelId) {
 
 void PreGame::announceShop() {
     SharedUtil::shopAnouncmentDone();
-    HUD::getHUDInstance().add<ShopAnouncment>([this, waiting = level_] {
-        // The map stays usable behind the farmer, so the player may have gone elsewhere by now.
-        if (level_ == waiting && Game::getInstance().screen() == SCREEN_PREGAME)
+    awaitsFarmer_ = true;
+    auto& announcement = HUD::getHUDInstance().add<ShopAnouncment>([this] {
+        if (awaitsFarmer_)
             slideIn(SLIDE_IN_TIME);
     });
+    // The map stays usable behind the farmer, so the player may go elsewhere meanwhile.
+    Game::getInstance().on(NavigationEvent::CHANGE_SCREEN, announcement, [this] { awaitsFarmer_ = false; });
 }
 
 void PreGame::showLevel() {

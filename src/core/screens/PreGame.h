@@ -29,6 +29,7 @@ private:
     BrisklaneSprite* levelFacts_ = nullptr;
     std::vector<BoosterPreGame*> boosters_;
     std::weak_ptr<Node> help_;
+    bool awaitsFarmer_ = false;
 };
 
 } // namespace harvelle

@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "core/screens/game/Attempt.h"
+#include "core/screens/mapscreen/MapContainer.h"
 #include "core/ui/HUD.h"
 #include "core/util/Language.h"
 #include "playtest/BoardPlay.h"
@@ -189,6 +190,18 @@ TEST(LevelFlow, TheShopIsAnnouncedOnceBeforeLevelSix) {
     choose(game, "6");
     EXPECT_FALSE(game.sees("The farm shop is open!"));
     EXPECT_TRUE(game.sees("Level 6"));
+}
+
+TEST(LevelFlow, LevelSixStaysAwayWhenThePlayerWentElsewhereDuringTheAnnouncement) {
+    Driver game(progress(13, 3, {{"shopAnouncmentAlreadyDone", false}}));
+    game.start();
+    MapContainer::getInstance().triggerLevel(6);
+    game.wait(BOARD_TIME);
+    MapContainer::getInstance().triggerBonusLevel(MapContainer::getChainedLevel(0));
+    choose(game, "Cool!");
+    game.wait(BOARD_TIME);
+    EXPECT_TRUE(game.sees(Language::getString("BONUS_LEVEL")));
+    EXPECT_FALSE(game.sees("Level 6"));
 }
 
 TEST(LevelFlow, TheLastLevelEndsInAFarewellOnTheMap) {

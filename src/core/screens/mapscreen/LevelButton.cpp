@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "core/events/NavigationEvent.h"
 #include "core/screens/PreGame.h"
+#include "core/screens/mapscreen/FBShield.h"
 #include "core/screens/mapscreen/MapLayout.h"
 #include "core/ui/HUD.h"
 #include "core/util/SharedUtil.h"
@@ -19,6 +20,7 @@ LevelButton::LevelButton(int nr) : LevelButton(nr, "farm_map_lvl") {
 LevelButton::LevelButton(int nr, std::string_view face)
     : lvlNr_(nr), face_(addButton(face, [this] { onClick(); })) {
     face_.alignPivot();
+    add<FBShield>().place({0, -50}, Anchor::center);
     setScale(MapLayout::buttonScale());
     setVisible(false);
 }
