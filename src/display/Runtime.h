@@ -33,6 +33,9 @@ public:
     Juggler& juggler() { return juggler_; }
     Juggler& timers() { return timers_; }
 
+    /// The time since the run began by the device's clock, which also counts the work between frames.
+    std::chrono::milliseconds uptime() const { return device_.clock.sinceEpoch() - began_; }
+
     /// Frames run only while the runtime is neither stopped (the background) nor paused (a video).
     /// It starts out running. A touch under way is dropped when it halts.
     void start() { stopped_ = false; }
@@ -74,6 +77,7 @@ private:
     void destroyRemoved();
 
     platform::Device& device_;
+    std::chrono::milliseconds began_ = device_.clock.sinceEpoch();
     std::unique_ptr<Pages> pages_;
     std::unique_ptr<Painter> painter_;
     std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> fonts_;

@@ -61,11 +61,11 @@ void WebPane::load(const std::string& address) {
 
 void WebPane::openLinksOutside(Callback onRedirect) {
     on(LOCATION_CHANGING, [this, onRedirect = std::move(onRedirect)](const LocationChange& change) {
-        change.cancel();
-        if (std::exchange(redirected_, true))
+        if (hasPage()) {
+            change.cancel();
             return Util::device().system.openAddress(change.location);
+        }
         Log::d(TAG, "Redirected to {}", change.location);
-        load(change.location);
         if (onRedirect)
             onRedirect();
     });

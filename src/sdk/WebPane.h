@@ -29,8 +29,8 @@ public:
     void load(const std::string& address);
     bool hasPage() const { return picture_ != nullptr; }
 
-    /// Treats the page as one of the ad server's: its first change of location is its redirect and is loaded
-    /// here, and every later one is a link, which opens outside the application.
+    /// Treats the page as one of the ad server's: until it is there, a change of location is a redirect and
+    /// is followed; from then on it is a tapped link, which opens outside the application.
     void openLinksOutside(Callback onRedirect = {});
 
     /// A still picture of the pane, in the pane's place.
@@ -50,7 +50,6 @@ private:
     double scrollY_ = 0;
     Point touchStart_;
     bool dragging_ = false;
-    bool redirected_ = false;
     Task repainting_;
 };
 

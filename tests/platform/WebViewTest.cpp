@@ -1,7 +1,7 @@
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/HtmlView.h"
-#include "platform/desktop/web/Picture.h"
 #include "support/LoopbackServer.h"
+#include "support/PngReply.h"
 
 #include <gmock/gmock.h>
 
@@ -19,18 +19,10 @@ using Reply = LoopbackServer::Reply;
 constexpr unsigned RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE = 0xFFFFFF;
 
 Reply redPicture(int width, int height) {
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-    cairo_t* canvas = cairo_create(surface.get());
-    cairo_set_source_rgb(canvas, 1, 0, 0);
-    cairo_paint(canvas);
-    cairo_destroy(canvas);
-    Reply reply{.contentType = "image/png"};
-    const auto append = [](void* body, const unsigned char* data, unsigned size) {
-        static_cast<std::string*>(body)->append(data, data + size);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    cairo_surface_write_to_png_stream(surface.get(), append, &reply.body);
-    return reply;
+    return support::pngReply(width, height, [](cairo_t* canvas) {
+        cairo_set_source_rgb(canvas, 1, 0, 0);
+        cairo_paint(canvas);
+    });
 }
 
 unsigned colorAt(const Bitmap& bitmap, int x, int y) {
@@ -162,6 +154,21 @@ TEST_F(WebViewTest, APageGoesWithoutWhatIsBroken) {
         noise += static_cast<char>(i * i % 251 + 1);
     ASSERT_EQ(show(noise), "complete");
     EXPECT_EQ(view.snapshot(0).width, 200);
+}
+
+TEST_F(WebViewTest, PicturesAreBoundedInSumAndInKind) {
+    server.answer("/large.png", redPicture(4096, 2100));
+    server.answer("/small.png", redPicture(4, 4));
+    server.answer("/drawing.svg", {R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+                                      <rect width="4" height="4" fill="red"/></svg>)",
+                                   "image/svg+xml"});
+    ASSERT_EQ(show(R"(<style>body { margin: 0 } img { float: left; width: 40px; height: 40px }</style>
+        <img src="/large.png?1"><img src="/large.png?2"><img src="/small.png"><img src="/drawing.svg">)"),
+              "complete");
+    const Bitmap page = view.snapshot(0);
+    EXPECT_THAT((std::array{colorAt(page, 20, 20), colorAt(page, 60, 20), colorAt(page, 100, 20),
+                            colorAt(page, 140, 20)}),
+                ElementsAre(RED, WHITE, RED, WHITE));
 }
 
 } // namespace

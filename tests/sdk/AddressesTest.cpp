@@ -24,12 +24,13 @@ TEST_F(AddressesTest, TheQueriesDescribeTheDevice) {
     game.facts.properties = {"Sam & Söhne#1", "Android", "4.4.2"};
     game.facts.locale = "de-DE";
     game.launch();
+    game.clock.advance(250ms - platform::FRAME); // a slow start: the first frame ends after 250 ms
 
     const std::string delivery =
         "/openx/www/delivery/afr.php?bgcolor=ffffff&zoneid=page"
         "&gamename=code.brisklane.lollimere2&viewport_width=800&viewport_height=1280"
         "&pixelratio=1.6&conn_type=4&manufacturer=Sam%20%26%20S%C3%B6hne%231&language=de"
-        "&country=DE&os=Android&osv=4.4.2&cb=0&charset=UTF-8&source=";
+        "&country=DE&os=Android&osv=4.4.2&cb=250&charset=UTF-8&source=";
     EXPECT_EQ(next(game, "source=pre"), delivery + "pre");
     EXPECT_EQ(next(game, "source=ingame"), delivery + "ingame");
     EXPECT_EQ(next(game, "zoneid=button"),

@@ -92,6 +92,17 @@ TEST_F(MoreGamesTest, ARedirectOfTheButtonPageIsNoTap) {
     EXPECT_TRUE(panelIsGone());
 }
 
+TEST_F(MoreGamesTest, APanelWhosePageNeverComesCanBeClosed) {
+    server.answer("source=ingame", {.fault = Fault::hangs});
+    startWithButton();
+    tapPixel(*game, BUTTON.center());
+    game->wait(1s);
+    game->press(CLOSE);
+    game->wait(0.7s);
+    EXPECT_TRUE(panelIsGone());
+    EXPECT_THAT(webPages(), ElementsAre(BUTTON));
+}
+
 TEST_F(MoreGamesTest, AButtonPageThatFailsLeavesTheCornerToTheGame) {
     server.answer("zoneid=button", {.status = 500});
     game->start();

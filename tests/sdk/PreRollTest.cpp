@@ -48,6 +48,21 @@ TEST_F(PreRollTest, FollowsTheRedirectOpensLinksOutsideAndClosesOnPlay) {
     EXPECT_EQ(linesWith(game, DONE), 1);
 }
 
+TEST_F(PreRollTest, OnlyATapOpensAnAddressHoweverManyRedirectsLeadToThePage) {
+    server.answer("zoneid=button", {.status = 404});
+    server.answer("/hop", Reply::redirect("/games"));
+    for (const Reply& delivery :
+         {Reply::redirect("/hop"), Reply{std::string("<a style='display: block; height: 500px' href='") +
+                                         AdServer::FIRST_GAME + "'>Go</a>"}}) {
+        server.answer("zoneid=page", delivery);
+        Driver game(on("Android"));
+        game.launch();
+        waitForNetwork(game, [&] { return game.sees("SDKPic"); });
+        tapPixel(game, {300, 200});
+        EXPECT_THAT(game.system.addressesOpened, ElementsAre(AdServer::FIRST_GAME));
+    }
+}
+
 TEST_F(PreRollTest, OnIosThePlayerCanGoOnAfterTheRedirectAndNothingComesBack) {
     server.answer("/games", {.fault = Fault::hangs});
     playtest::Options options = on("iOS");
@@ -93,6 +108,8 @@ TEST_F(PreRollTest, ABrokenServerNeverLeavesTheGameCovered) {
         server.answer("/", reply);
         expectUncovered(on("iOS"));
     }
+    server.answer("/", Reply::redirect("/again"));
+    expectUncovered(on("iOS"));
 }
 
 TEST_F(PreRollTest, WithoutAnAdServerItClosesAtOnce) {

@@ -1,6 +1,9 @@
 #include "support/AdServer.h"
 
+#include "support/PngReply.h"
+
 #include <fmt/core.h>
+#include <librsvg/rsvg.h>
 
 #include <array>
 
@@ -53,13 +56,28 @@ a { color: inherit; text-decoration: none }
 )";
 
 constexpr const char* BUTTON = R"(<body style="background: #12467f"><a class="corner" href="/more">
-<img src="/pond.svg" width="56"><br>More games</a>)";
+<img src="/pond.png" width="56"><br>More games</a>)";
 
-constexpr const char* VIDEO = R"(<body class="video"><a href="{}"><img src="/pond.svg" width="320"></a>
+constexpr const char* VIDEO = R"(<body class="video"><a href="{}"><img src="/pond.png" width="320"></a>
 <h1>Puddle Pond</h1><p>Lead the ducklings home across 80 ponds.</p><a class="free" href="{}">Get it FREE</a>)";
 
 LoopbackServer::Reply page(const std::string& body) {
     return {R"(<!DOCTYPE html><link rel="stylesheet" href="/styles.css">)" + body};
+}
+
+LoopbackServer::Reply icon(const Game& game) {
+    constexpr int SIDE = 320;
+    const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <rect width="100" height="100" rx="18" fill="{}"/>{}</svg>)",
+                                        game.color, game.emblem);
+    RsvgHandle* drawing =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr);
+    const RsvgRectangle viewport{0, 0, SIDE, SIDE};
+    auto reply = pngReply(SIDE, SIDE, [&](cairo_t* canvas) {
+        rsvg_handle_render_document(drawing, canvas, &viewport, nullptr);
+    });
+    g_object_unref(drawing);
+    return reply;
 }
 
 platform::VideoAdAccount account(const std::string& name) {
@@ -71,14 +89,10 @@ platform::VideoAdAccount account(const std::string& name) {
 AdServer::AdServer() {
     std::string cards;
     for (const Game& game : GAMES) {
-        cards += fmt::format(R"(<a class="card" href="market://details?id=org.example.{0}"><img src="{0}.svg">
+        cards += fmt::format(R"(<a class="card" href="market://details?id=org.example.{0}"><img src="{0}.png">
                                 <span class="free">FREE</span><h2>{1}</h2><p>{2}</p></a>)",
                              game.id, game.title, game.words);
-        answer(fmt::format("/{}.svg", game.id),
-               {fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="320" height="320"
-                               viewBox="0 0 100 100"><rect width="100" height="100" rx="18" fill="{}"/>{}</svg>)",
-                            game.color, game.emblem),
-                "image/svg+xml"});
+        answer(fmt::format("/{}.png", game.id), icon(game));
     }
     answer("/styles.css", {STYLES, "text/css"});
     answer("/games", page(cards));

@@ -42,8 +42,7 @@ std::string buildURL(const DeviceProperties& properties, const char* source) {
     const int height = device.info.screenHeight;
     const Connection connection =
         activeConnection() == Connection::mobile ? Connection::mobile : Connection::wifi;
-    const auto running =
-        std::chrono::round<std::chrono::milliseconds>(display::Runtime::getInstance().timers().time());
+    const std::chrono::milliseconds running = display::Runtime::getInstance().uptime();
     return adServerURL({{"bgcolor", "ffffff"},
                         {"zoneid", device.settings.adServer.pageZone},
                         {"gamename", SDK::getGameID()},

@@ -16,6 +16,7 @@ constexpr int MAX_COLUMN_SPAN = 50;
 constexpr int MAX_IMPORTS = 16;
 constexpr int MAX_DEPTH = 64;
 constexpr double MAX_LAYOUT_COST = 200'000;
+constexpr int MAX_PICTURE_PIXELS = 4096 * 4096;
 
 constexpr const char* DEFAULT_STYLES = R"(
 html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, hr, pre, center, form, blockquote, figure,
@@ -111,7 +112,7 @@ private:
     void load_image(const char* source, const char* base, bool /*redraw*/) override {
         const std::string address = resolve(source, base);
         if (resources_ && !pictures_.contains(address))
-            pictures_[address] = decodePicture(resource(address));
+            pictures_[address] = decodePicture(resource(address), pixelsLeft_);
     }
 
     cairo_surface_t* picture(const char* source, const char* base) const override {
@@ -158,6 +159,7 @@ private:
     std::map<std::string, Surface> pictures_;
     litehtml::context context_;
     int imports_ = 0;
+    int pixelsLeft_ = MAX_PICTURE_PIXELS;
 };
 
 HtmlPage::HtmlPage(const std::string& html, const std::string& address, const Resources& resources, int width,

@@ -9,10 +9,21 @@ namespace {
 
 constexpr int MAX_SIDE = 4096;
 
+/// Only formats in which a small picture is also a cheap one, which is not true of SVG. Null for the others.
+const char* formatOf(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG"))
+        return "png";
+    if (bytes.starts_with("\xFF\xD8"))
+        return "jpeg";
+    return bytes.starts_with("GIF8") ? "gif" : nullptr;
+}
+
 /// Called before any pixel is decoded; the size zero makes the loader give up.
-void refuseHuge(GdkPixbufLoader* loader, int width, int height, void* /*data*/) {
-    if (width > MAX_SIDE || height > MAX_SIDE)
+void refuseHuge(GdkPixbufLoader* loader, int width, int height, int* pixelsLeft) {
+    if (width > MAX_SIDE || height > MAX_SIDE || width * height > *pixelsLeft)
         gdk_pixbuf_loader_set_size(loader, 0, 0);
+    else
+        *pixelsLeft -= width * height;
 }
 
 Surface toSurface(const GdkPixbuf* picture) {
@@ -38,12 +49,13 @@ Surface toSurface(const GdkPixbuf* picture) {
 
 } // namespace
 
-Surface decodePicture(std::string_view bytes) {
-    if (bytes.empty())
+Surface decodePicture(std::string_view bytes, int& pixelsLeft) {
+    const char* format = formatOf(bytes);
+    const std::unique_ptr<GdkPixbufLoader, decltype(&g_object_unref)> loader(
+        format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr, &g_object_unref);
+    if (!loader)
         return nullptr;
-    const std::unique_ptr<GdkPixbufLoader, decltype(&g_object_unref)> loader(gdk_pixbuf_loader_new(),
-                                                                             &g_object_unref);
-    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHuge), nullptr);
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHuge), &pixelsLeft);
     const auto* data = reinterpret_cast<const guchar*>(bytes.data());
     const bool written = gdk_pixbuf_loader_write(loader.get(), data, bytes.size(), nullptr);
     const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);

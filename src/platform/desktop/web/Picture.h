@@ -14,8 +14,9 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
-/// Decodes a picture from the web. Null for one that is broken, or larger than any screen.
-Surface decodePicture(std::string_view bytes);
+/// Decodes a PNG, JPEG or GIF from the web and takes its size off `pixelsLeft`. Null for anything else, and
+/// for a picture that is broken, larger than any screen or larger than what is left.
+Surface decodePicture(std::string_view bytes, int& pixelsLeft);
 
 Bitmap toBitmap(cairo_surface_t* surface);
 
