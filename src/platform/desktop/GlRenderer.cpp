@@ -1,11 +1,12 @@
 #include "platform/desktop/GlRenderer.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -18,16 +19,19 @@ constexpr std::size_t QUADS_PER_CALL = 16384;
 
 enum Attribute : GLuint { POSITION, TEXEL, COLOR };
 
+// Mesa's software renderer has a fast path for upright rectangles, twice as fast as its usual one. It needs a
+// BGRA texture without mipmaps and a sampler of high precision. In Mesa 22 it tints with the first varying,
+// whichever the shader names, so the colour has to come first.
 constexpr const char* VERTEX_SHADER = R"(
 uniform vec4 projection;
 attribute vec2 position;
 attribute vec2 texel;
 attribute vec4 color;
-varying vec2 vTexel;
 varying vec4 vColor;
+varying vec2 vTexel;
 void main() {
-    vTexel = texel;
     vColor = color;
+    vTexel = texel;
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
 })";
 
@@ -48,12 +52,13 @@ std::string fragmentShader(Shading shading) {
     return R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+precision highp sampler2D;
 #else
 precision mediump float;
 #endif
 uniform sampler2D page;
-varying vec2 vTexel;
 varying vec4 vColor;
+varying vec2 vTexel;
 void main() {
     vec4 color = )" +
            color + ";\n" +
@@ -103,6 +108,28 @@ void setBlend(Blend blend) {
     glBlendFunc(blend == Blend::erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+bool driverReports(GLenum property, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(property));
+    if (!text)
+        throw std::runtime_error("there is no OpenGL ES context");
+    return std::string_view(text).find(word) != std::string_view::npos;
+}
+
+/// Fills the bound texture a few rows at a time, which spares a second copy of the whole picture.
+void fillAsBgra(int width, int height, const std::uint8_t* rgba) {
+    constexpr int ROWS = 16;
+    std::vector<std::uint32_t> strip;
+    for (int top = 0; top < height; top += ROWS) {
+        const int rows = std::min(ROWS, height - top);
+        strip.resize(static_cast<std::size_t>(width) * rows);
+        std::memcpy(strip.data(), rgba + std::size_t{4} * width * top, 4 * strip.size());
+        constexpr std::uint32_t RED_AND_BLUE = std::bit_cast<std::uint32_t>(Rgba{0xFF, 0, 0xFF, 0});
+        for (std::uint32_t& pixel : strip)
+            pixel = std::rotl(pixel & RED_AND_BLUE, 16) | (pixel & ~RED_AND_BLUE);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE, strip.data());
+    }
+}
+
 /// Where batches go. The screen has its first row at the bottom, a texture at the top.
 struct Target {
     int width;
@@ -134,7 +161,7 @@ struct Target {
 class GlRenderer::Texture : public GpuTexture {
 public:
     /// Without pixels its contents are undefined.
-    Texture(const std::shared_ptr<Context>& context, int width, int height, const void* pixels,
+    Texture(const std::shared_ptr<Context>& context, int width, int height, const std::uint8_t* pixels,
             Sampling sampling);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -154,11 +181,6 @@ private:
 class GlRenderer::Context {
 public:
     Context() {
-        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        if (!extensions)
-            throw std::runtime_error("there is no OpenGL ES context");
-        mipmapsAnySize = std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
-
         std::vector<GLushort> indices;
         for (std::size_t quad = 0; quad < QUADS_PER_CALL; ++quad) {
             for (const int corner : {0, 1, 2, 2, 1, 3})
@@ -193,7 +215,8 @@ public:
         return stats;
     }
 
-    bool mipmapsAnySize = false;
+    const bool mipmapsAnySize = driverReports(GL_EXTENSIONS, "GL_OES_texture_npot");
+    const bool prefersBgra = driverReports(GL_RENDERER, "llvmpipe");
     std::size_t textureBytes = 0;
 
 private:
@@ -229,7 +252,7 @@ private:
 };
 
 GlRenderer::Texture::Texture(const std::shared_ptr<Context>& context, int width, int height,
-                             const void* pixels, Sampling sampling)
+                             const std::uint8_t* pixels, Sampling sampling)
     : context_(context), mipmapped_(sampling == Sampling::mipmapped && context->mipmapsAnySize),
       bytes_(std::size_t{4} * width * height) {
     glGenTextures(1, &name_);
@@ -238,7 +261,13 @@ GlRenderer::Texture::Texture(const std::shared_ptr<Context>& context, int width,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (context->prefersBgra && !mipmapped_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        if (pixels)
+            fillAsBgra(width, height, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     if (mipmapped_) {
         glGenerateMipmap(GL_TEXTURE_2D);
         bytes_ += bytes_ / 3;
