@@ -60,6 +60,7 @@ void LoadingScreen::showProgress(double ratio) {
 
 void LoadingScreen::finish() {
     disposeChildren();
+    Assets::assetsManager().forgetTexture("FarmerPic");
     Assets::loadSounds();
     dispatch(COMPLETE);
 }

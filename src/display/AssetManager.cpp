@@ -149,7 +149,8 @@ AssetManager::Intake AssetManager::readFont(platform::Device& device, const std:
     const auto font =
         parseFile(device, path, [](std::string_view xml) { return std::make_shared<BitmapFont>(xml); });
     const PageFile file{.path = folderOf(path) + font->pageFile(),
-                        .sampling = platform::Sampling::mipmapped,
+                        .sampling =
+                            font->mipmapped() ? platform::Sampling::mipmapped : platform::Sampling::linear,
                         .urgent = urgent};
     return [font, file, bitmap = Pages::decode(device, file.path)](AssetManager&) {
         Runtime& runtime = Runtime::getInstance();

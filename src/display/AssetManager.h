@@ -25,6 +25,9 @@ public:
     /// last call has exactly 1.
     void load(const std::vector<std::string>& folders, std::function<void(double)> onProgress);
 
+    /// Lets go of a picture that is no longer needed. Its page goes with the last picture on it.
+    void forgetTexture(const std::string& name) { textures_.erase(name); }
+
     /// Null when there is none of that name.
     const Texture* findTexture(std::string_view name) const;
     const ParticleConfig* findParticles(std::string_view name) const;

@@ -19,6 +19,7 @@ BitmapFont::BitmapFont(std::string_view xml) {
     const pugi::xml_node font = parseXml(document, xml, "font");
     name_ = font.child("info").attribute("face").value();
     nativeSize_ = font.child("info").attribute("size").as_double();
+    mipmapped_ = font.child("info").attribute("mipmaps").as_bool(true);
     lineHeight_ = font.child("common").attribute("lineHeight").as_double();
     pageFile_ = font.child("pages").child("page").attribute("file").value();
     if (name_.empty() || nativeSize_ <= 0 || lineHeight_ <= 0 || pageFile_.empty())

@@ -16,6 +16,7 @@ public:
     const std::string& name() const { return name_; }
     double nativeSize() const { return nativeSize_; }
     const std::string& pageFile() const { return pageFile_; }
+    bool mipmapped() const { return mipmapped_; }
     void setPage(std::shared_ptr<Page> page) { page_ = std::move(page); }
 
     double lineHeight() const override { return lineHeight_ / nativeSize_; }
@@ -36,6 +37,7 @@ private:
 
     std::string name_;
     double nativeSize_;
+    bool mipmapped_;
     double lineHeight_;
     std::string pageFile_;
     std::shared_ptr<Page> page_;

@@ -150,6 +150,7 @@ Paths bakeFont(const fs::path& source, const Characters& characters, const fs::p
     auto info = font.append_child("info");
     info.append_attribute("face") = name.c_str();
     info.append_attribute("size") = metrics.size;
+    info.append_attribute("mipmaps") = style.attribute("mipmaps").as_bool(true);
     auto common = font.append_child("common");
     common.append_attribute("lineHeight") = metrics.lineHeight;
     common.append_attribute("base") = metrics.base;

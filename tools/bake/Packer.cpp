@@ -71,7 +71,7 @@ Page fill(Size limit, const std::vector<Size>& sizes, const std::vector<std::siz
 
 /// The smallest page that holds all that is waiting, or else a page of the largest size, filled.
 Page nextPage(const std::vector<Size>& sizes, const std::vector<std::size_t>& waiting) {
-    constexpr int widthStep = 128;
+    constexpr int widthStep = 32;
     const auto area = [](const Page& page) { return page.size.width * page.size.height; };
     for (const int side : {maxPageSide / 2, maxPageSide}) {
         std::optional<Page> best;
