@@ -53,8 +53,13 @@ void Game::play(std::shared_ptr<Level> level) {
     dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_INGAME, std::move(level)});
 }
 
-int Game::hudIndex() const {
-    return childIndex(*hud_);
+RopeBox& Game::addBehindHUD(std::shared_ptr<RopeBox> popUp) {
+    RopeBox& box = addChildAt(std::move(popUp), childIndex(*hud_));
+    on(NavigationEvent::CHANGE_SCREEN, box, [&box](const NavigationEvent& event) {
+        if (event.id == SCREEN_INGAME && box.isOpen())
+            box.animateOut(true);
+    });
+    return box;
 }
 
 void Game::createScreens() {

@@ -11,6 +11,7 @@ class InGame;
 class MapContainer;
 class PostGame;
 class PreGame;
+class RopeBox;
 
 /// The root of the game's stage. It shows the loading screen, then makes every screen once, with the HUD on
 /// top, and switches between them on CHANGE_SCREEN.
@@ -25,11 +26,8 @@ public:
     explicit Game(std::shared_ptr<HUD> hud);
     ~Game() override;
 
-    /// Puts a pop-up above every screen and below the HUD.
-    template <class T>
-    T& addBehindHUD(std::shared_ptr<T> popUp) {
-        return addChildAt(std::move(popUp), hudIndex());
-    }
+    /// Puts a pop-up above every screen and below the HUD. It is lifted out if a level starts behind it.
+    RopeBox& addBehindHUD(std::shared_ptr<RopeBox> popUp);
 
     /// Starts a level, from whichever screen.
     void play(std::shared_ptr<Level> level);
@@ -45,7 +43,6 @@ public:
 private:
     struct Pools;
 
-    int hudIndex() const;
     void createScreens();
     void changeScreen(const NavigationEvent& event);
 

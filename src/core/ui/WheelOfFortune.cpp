@@ -1,6 +1,7 @@
 #include "core/ui/WheelOfFortune.h"
 
 #include "Assets.h"
+#include "core/events/FarmEvents.h"
 #include "core/ui/PrizeWheel.h"
 #include "core/ui/WheelPrizes.h"
 #include "core/ui/shop/PurchaseInfo.h"
@@ -28,6 +29,13 @@ WheelOfFortune::WheelOfFortune(Callback onSpinEnded)
     spinButton_.setIconOffset(40);
     spinButton_.place({board().width / 2, 526}, Anchor::top);
     spinButton_.on(TRIGGERED, [this] { spin(); });
+    on(FarmEvents::ROPE_BOX_REMOVED, [this] {
+        // A level that starts behind the wheel cuts a spin short.
+        if (!spinButton_.enabled()) {
+            WheelPrizes::collect();
+            onSpinEnded_();
+        }
+    });
     setReady(true);
     animateIn(0, true);
 }
