@@ -216,6 +216,13 @@ TEST(LevelFlow, TheLastLevelEndsInAFarewellOnTheMap) {
     choose(game, "close_button");
     choose(game, "119");
     EXPECT_TRUE(game.sees("Level 119"));
+
+    skipToWin(120, 3);
+    game.wait(BOARD_TIME);
+    choose(game, "Continue");
+    game.level(119);
+    game.wait(BOARD_TIME);
+    EXPECT_FALSE(game.sees(Language::getString("GAME_FINISCHED"))) << "it makes way for a level";
 }
 
 } // namespace
