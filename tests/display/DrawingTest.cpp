@@ -124,6 +124,22 @@ TEST_F(Drawing, BatchesMergeWithoutChangingWhatLiesOnTop) {
     EXPECT_THAT(pixel(5, 5), IsColor(RED));
 }
 
+TEST_F(Drawing, ALargeSlantedPictureKeepsItsPlaceAmongUprightOnes) {
+    const Texture square = plainTexture(60, 60);
+    stage.add<Image>(square).setColor(RED);
+    Image& slanted = stage.add<Image>(square);
+    slanted.setColor(GREEN);
+    slanted.setPosition({60, 0});
+    slanted.setRotation(0.8);
+    Image& top = stage.add<Image>(square);
+    top.setColor(BLUE);
+    top.setX(70);
+    EXPECT_THAT(pixel(10, 10), IsColor(RED));
+    EXPECT_THAT(pixel(50, 40), IsColor(GREEN));
+    EXPECT_THAT(pixel(75, 40), IsColor(BLUE));
+    EXPECT_EQ(device.glRenderer().stats().quads, 3);
+}
+
 TEST_F(Drawing, AtlasPicturesKeepTheirMarginAndTheirAlpha) {
     writeAtlas();
     assets.loadNow("media/art");

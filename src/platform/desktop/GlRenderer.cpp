@@ -1,12 +1,12 @@
 #include "platform/desktop/GlRenderer.h"
 
+#include "platform/desktop/FastPath.h"
+
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -19,9 +19,7 @@ constexpr std::size_t QUADS_PER_CALL = 16384;
 
 enum Attribute : GLuint { POSITION, TEXEL, COLOR };
 
-// Mesa's software renderer has a fast path for upright rectangles, twice as fast as its usual one. It needs a
-// BGRA texture without mipmaps and a sampler of high precision. In Mesa 22 it tints with the first varying,
-// whichever the shader names, so the colour has to come first.
+// The colour has to be the first varying: Mesa 22's fast path tints with that one, whichever is named.
 constexpr const char* VERTEX_SHADER = R"(
 uniform vec4 projection;
 attribute vec2 position;
@@ -115,21 +113,6 @@ bool driverReports(GLenum property, std::string_view word) {
     return std::string_view(text).find(word) != std::string_view::npos;
 }
 
-/// Fills the bound texture a few rows at a time, which spares a second copy of the whole picture.
-void fillAsBgra(int width, int height, const std::uint8_t* rgba) {
-    constexpr int ROWS = 16;
-    std::vector<std::uint32_t> strip;
-    for (int top = 0; top < height; top += ROWS) {
-        const int rows = std::min(ROWS, height - top);
-        strip.resize(static_cast<std::size_t>(width) * rows);
-        std::memcpy(strip.data(), rgba + std::size_t{4} * width * top, 4 * strip.size());
-        constexpr std::uint32_t RED_AND_BLUE = std::bit_cast<std::uint32_t>(Rgba{0xFF, 0, 0xFF, 0});
-        for (std::uint32_t& pixel : strip)
-            pixel = std::rotl(pixel & RED_AND_BLUE, 16) | (pixel & ~RED_AND_BLUE);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE, strip.data());
-    }
-}
-
 /// Where batches go. The screen has its first row at the bottom, a texture at the top.
 struct Target {
     int width;
@@ -202,21 +185,25 @@ public:
         glClearColor(0, 0, 0, clearAlpha);
         glClear(GL_COLOR_BUFFER_BIT);
 
+        std::optional<fastpath::Place> flush;
+        if (hasFastPath)
+            flush = fastpath::bestFlush(batches, target.width * target.height);
         RenderStats stats;
-        for (const Batch& batch : batches) {
-            prepare(target, batch);
-            const std::size_t quads = batch.vertices.size() / 4;
-            for (std::size_t first = 0; first < quads; first += QUADS_PER_CALL) {
-                drawQuads(&batch.vertices[4 * first], std::min(quads - first, QUADS_PER_CALL));
-                ++stats.drawCalls;
+        for (std::size_t index = 0; index < batches.size(); ++index) {
+            prepare(target, batches[index]);
+            std::span<const Vertex> vertices = batches[index].vertices;
+            if (flush && flush->batch == index) {
+                drawQuads(vertices.first(flush->vertex), stats);
+                glFlush();
+                vertices = vertices.subspan(flush->vertex);
             }
-            stats.quads += static_cast<int>(quads);
+            drawQuads(vertices, stats);
         }
         return stats;
     }
 
     const bool mipmapsAnySize = driverReports(GL_EXTENSIONS, "GL_OES_texture_npot");
-    const bool prefersBgra = driverReports(GL_RENDERER, "llvmpipe");
+    const bool hasFastPath = driverReports(GL_RENDERER, "llvmpipe");
     std::size_t textureBytes = 0;
 
 private:
@@ -241,11 +228,18 @@ private:
         setBlend(batch.state.blend);
     }
 
-    static void drawQuads(const Vertex* vertices, std::size_t count) {
-        glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->x);
-        glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->u);
-        glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->color);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_SHORT, nullptr);
+    static void drawQuads(std::span<const Vertex> vertices, RenderStats& stats) {
+        while (!vertices.empty()) {
+            const std::size_t count = std::min(vertices.size() / 4, QUADS_PER_CALL);
+            const Vertex& first = vertices.front();
+            glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+            glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
+            glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_SHORT, nullptr);
+            ++stats.drawCalls;
+            stats.quads += static_cast<int>(count);
+            vertices = vertices.subspan(4 * count);
+        }
     }
 
     std::map<Shading, Program> programs_;
@@ -261,13 +255,10 @@ GlRenderer::Texture::Texture(const std::shared_ptr<Context>& context, int width,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (context->prefersBgra && !mipmapped_) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-        if (pixels)
-            fillAsBgra(width, height, pixels);
-    } else {
+    if (context->hasFastPath && !mipmapped_)
+        fastpath::uploadAsBgra(width, height, pixels);
+    else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    }
     if (mipmapped_) {
         glGenerateMipmap(GL_TEXTURE_2D);
         bytes_ += bytes_ / 3;
