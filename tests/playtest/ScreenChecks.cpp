@@ -9,6 +9,7 @@
 #include "core/ui/HUDBar.h"
 #include "core/ui/RopeBox.h"
 #include "core/ui/ingame/BossPrePanel.h"
+#include "core/ui/ingame/GameOverContainer.h"
 #include "core/ui/ingame/SlidingBoard.h"
 #include "core/util/SharedUtil.h"
 #include "playtest/BoardPlay.h"
@@ -59,6 +60,12 @@ bool hudShowsApples() {
     });
 }
 
+bool anyControlCoversResult() {
+    return std::ranges::any_of(controlsOnScreen(), [](const Control& control) {
+        return isIn<InGame>(control.node) && !isIn<GameOverContainer>(control.node);
+    });
+}
+
 std::optional<std::string> faultOnScreen() {
     const bool inLevel = findAttempt() != nullptr;
     if (HUD::getHUDInstance().visible() == inLevel)
@@ -67,6 +74,8 @@ std::optional<std::string> faultOnScreen() {
         return inLevel ? "the map takes touches during a level" : "the map takes no touches";
     if (shown<LevelScreen>().size() + inLevel > 1)
         return "two screens show at once";
+    if (inLevel && levelIsOver() && anyControlCoversResult())
+        return "a pop-up lies over the level's result";
     if (!inLevel && !hudShowsApples())
         return "the HUD does not show the stored apples";
     if (SharedUtil::loadLives() > SharedUtil::loadLifesMax())

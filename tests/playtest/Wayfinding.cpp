@@ -164,7 +164,7 @@ bool tryBooster(Driver& game, platform::Random& random) {
 
 bool playOn(Driver& game, platform::Random& random) {
     settle(game);
-    if (levelIsOver() || dismissPopUp(game))
+    if (levelIsOver() || dismissPopUp(game) || tryTap(game, pictured("btnPlay")))
         return true;
     if (currentAttempt().boosters.waitsForTarget()) {
         aimBooster(game, random);

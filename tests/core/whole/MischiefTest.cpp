@@ -1,10 +1,14 @@
 // What the monkey has found, each as the few touches that lead to it.
 
+#include "core/screens/game/Attempt.h"
 #include "core/ui/PreGameBoosterDesc.h"
 #include "core/ui/WheelOfFortune.h"
+#include "core/ui/ingame/GameConfirmationBox.h"
+#include "core/ui/ingame/GameUI.h"
 #include "core/ui/shop/BuyPreGameBoosterPopUp.h"
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
+#include "playtest/BoardPlay.h"
 #include "playtest/MapPlay.h"
 #include "playtest/Wayfinding.h"
 
@@ -43,6 +47,27 @@ TEST(Mischief, ASpinThatALevelCutsShortIsStillPaid) {
     EXPECT_FALSE(SharedUtil::loadWheelPrizeDue());
     returnToMap(game);
     EXPECT_FALSE(game.sees(Language::getString("FREE")));
+}
+
+TEST(Mischief, AFingerHeldOnTheLeaveButtonCannotGiveUpALostLevel) {
+    Driver game(progress(3, 3, {{"savedApples", 1500}}));
+    game.start();
+    game.level(3);
+    game.wait(4s);
+    choose(game, "btnPause");
+    const Point leave = game.find("btnClose")->bounds.center();
+    game.touch(platform::TouchPhase::began, leave);
+    GameUI::getInstance().setMovesCounter(0);
+    currentAttempt().setInnerState(CHECK_FOR_MOVES_TIME);
+    game.wait(2s);
+    game.touch(platform::TouchPhase::ended, leave);
+    game.wait(BOARD_TIME);
+    EXPECT_FALSE(isShown<GameConfirmationBox>());
+    EXPECT_EQ(SharedUtil::loadLives(), 4);
+
+    choose(game, "1500");
+    choose(game, "btnClose");
+    EXPECT_TRUE(isShown<GameConfirmationBox>()) << "the menu works again after a continue";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <regex>
 
 namespace playtest {
 
@@ -73,6 +74,20 @@ Options drawOptions(std::uint64_t seed, Random& random) {
     return options;
 }
 
+/// Most can go wrong as a level ends, so in some runs every level is won or lost in a few moves.
+void shortenLevels(support::OverlayFiles& files, Random& random) {
+    const std::regex limit(R"((moves|time)="[0-9]+")");
+    const std::regex goal(R"(<goals [^>]*>)");
+    for (const std::string& path : files.list("media/levels")) {
+        std::string xml =
+            std::regex_replace(*files.read(path), limit, fmt::format(R"($1="{}")", 1 + random.below(4)));
+        if (path.starts_with("media/levels/level") && xml.find(R"(<goals type="4")") == std::string::npos &&
+            random.below(2) == 0)
+            xml = std::regex_replace(xml, goal, R"(<goals type="0" amount="100"/>)");
+        files.texts[path] = std::move(xml);
+    }
+}
+
 /// A player who does everything, at any moment.
 class Monkey {
 public:
@@ -84,6 +99,8 @@ public:
           }()),
           trace_(request.trace) {
         game_.log.recording = false;
+        if (random_.below(3) == 0)
+            shortenLevels(game_.files, random_);
         game_.watch(ScreenChecks());
         game_.watch([this] { played_ += platform::FRAME; });
     }
@@ -199,12 +216,14 @@ private:
 
     /// The screen may change under the finger.
     void holdControl() {
+        if (random_.below(2) == 0)
+            behave();
         const auto control = drawControl();
         if (!control)
             return;
         note(fmt::format("hold {} {}", control->picture, control->label));
         game_.touch(TouchPhase::began, control->place);
-        game_.wait(3s * random_.uniform() * random_.uniform());
+        game_.wait(oneOf(random_, {0.3s, 2.0s, 8.0s}) * random_.uniform());
         if (random_.below(10) == 0)
             random_.below(2) == 0 ? pressBack() : goAway();
         game_.touch(TouchPhase::ended, control->place);

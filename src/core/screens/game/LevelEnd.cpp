@@ -112,6 +112,8 @@ void LevelEnd::endGame(bool lost, Seconds untilResult) {
     if (lost)
         Constants::GOALS_LEFT = ui.goalAmountLeft();
     ui.timePanelStop();
+    // The result covers the menu, but a finger may already be down on it.
+    ui.setMenuTouchable(false);
     attempt_.gameState = GAME_OVER;
     attempt_.delay(untilResult, [this] { gameOver(); });
 }
@@ -133,6 +135,7 @@ void LevelEnd::onContinue() {
     GameUI& ui = GameUI::getInstance();
     playMusic("mainGame");
     ui.boosterInitUI();
+    ui.setMenuTouchable(true);
     if (attempt_.level()->isTimed())
         ui.moreTime();
     else
