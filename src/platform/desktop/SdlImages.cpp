@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 #ifdef __GLIBC__
@@ -14,12 +15,14 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-void premultiplyRow(const std::uint8_t* from, std::uint8_t* to, int width) {
-    for (int x = 0; x < width; ++x, from += 4, to += 4) {
-        const unsigned alpha = from[3];
-        for (int channel = 0; channel < 3; ++channel)
-            to[channel] = static_cast<std::uint8_t>((from[channel] * alpha + 127) / 255);
-        to[3] = from[3];
+void premultiply(std::span<std::uint8_t> pixels) {
+    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
+        // Nearly all pixels are opaque or clear, and this loop is a good part of the loading time.
+        const unsigned alpha = pixels[pixel + 3];
+        if (alpha == 0xFF)
+            continue;
+        for (std::uint8_t& channel : pixels.subspan(pixel, 3))
+            channel = alpha == 0 ? 0 : static_cast<std::uint8_t>((channel * alpha + 127) / 255);
     }
 }
 
@@ -42,10 +45,14 @@ std::optional<Bitmap> SdlImages::decode(std::string_view file) const {
     if (!surface)
         return std::nullopt;
 
-    Bitmap bitmap = Bitmap::transparent(surface->w, surface->h);
+    Bitmap bitmap{surface->w, surface->h, {}};
+    const std::size_t rowBytes = std::size_t{4} * bitmap.width;
+    bitmap.pixels.reserve(rowBytes * bitmap.height);
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch)
-        premultiplyRow(row, bitmap.at(0, y), bitmap.width);
+    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + rowBytes);
+        premultiply(std::span(bitmap.pixels).last(rowBytes));
+    }
     return bitmap;
 }
 

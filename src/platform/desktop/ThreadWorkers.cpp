@@ -5,7 +5,7 @@
 namespace platform::desktop {
 namespace {
 
-constexpr int MAX_THREADS = 4;
+constexpr int MAX_THREADS = 6;
 
 Workers::Completion attempt(std::function<Workers::Completion()> job) {
     try {
