@@ -1,8 +1,8 @@
 #include "playtest/Controls.h"
 
 #include "core/objects/TractorTrigger.h"
-#include "core/ui/BoosterPreGame.h"
 #include "core/ui/ingame/BoosterInGame.h"
+#include "core/ui/pregame/BoosterPreGame.h"
 #include "core/ui/shop/ChineseShop.h"
 #include "core/util/Util.h"
 #include "display/Runtime.h"

@@ -3,7 +3,7 @@
 #include "Assets.h"
 #include "core/ui/HUD.h"
 #include "core/ui/SoundButton.h"
-#include "core/ui/WheelOfFortuneButton.h"
+#include "core/ui/wheel/WheelOfFortuneButton.h"
 #include "core/util/CustomTransitions.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"

@@ -1,11 +1,11 @@
 // What the monkey has found, each as the few touches that lead to it.
 
 #include "core/screens/game/Attempt.h"
-#include "core/ui/PreGameBoosterDesc.h"
-#include "core/ui/WheelOfFortune.h"
 #include "core/ui/ingame/GameConfirmationBox.h"
 #include "core/ui/ingame/GameUI.h"
+#include "core/ui/pregame/PreGameBoosterDesc.h"
 #include "core/ui/shop/BuyPreGameBoosterPopUp.h"
+#include "core/ui/wheel/WheelOfFortune.h"
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
 #include "playtest/BoardPlay.h"

@@ -5,9 +5,9 @@
 #include "core/objects/Vegetable.h"
 #include "core/particles/ShootingStar.h"
 #include "core/screens/game/Attempt.h"
-#include "core/ui/ingame/GameOverContainer.h"
 #include "core/ui/ingame/GameUI.h"
 #include "core/ui/ingame/ShoutOut.h"
+#include "core/ui/result/GameOverContainer.h"
 #include "core/util/Language.h"
 #include "core/util/SoundManager.h"
 

@@ -1,8 +1,8 @@
 #include "core/screens/mapscreen/BossSeal.h"
 
 #include "core/events/NavigationEvent.h"
-#include "core/screens/mapscreen/BossSealBox.h"
 #include "core/ui/HUD.h"
+#include "core/ui/map/BossSealBox.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"

@@ -3,7 +3,7 @@
 #include "Game.h"
 #include "core/controllers/LevelController.h"
 #include "core/screens/mapscreen/MapLayout.h"
-#include "core/ui/BonusLevelPreGameBox.h"
+#include "core/ui/map/BonusLevelPreGameBox.h"
 
 namespace harvelle {
 

@@ -1,7 +1,7 @@
 #include "core/ui/ingame/DialogBox.h"
 
 #include "core/events/FarmEvents.h"
-#include "core/ui/ingame/SlidingBoard.h"
+#include "core/ui/SlidingBoard.h"
 #include "core/util/SoundManager.h"
 
 namespace harvelle {

@@ -1,4 +1,4 @@
-#include "core/ui/ingame/CountUp.h"
+#include "core/ui/result/CountUp.h"
 
 #include "Game.h"
 #include "core/pools/ImagePool.h"

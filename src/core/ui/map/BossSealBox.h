@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/MapOfferBox.h"
+#include "core/ui/map/MapOfferBox.h"
 
 namespace harvelle {
 

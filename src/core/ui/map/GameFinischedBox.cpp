@@ -1,4 +1,4 @@
-#include "core/ui/GameFinischedBox.h"
+#include "core/ui/map/GameFinischedBox.h"
 
 #include "Fonts.h"
 #include "core/util/Language.h"

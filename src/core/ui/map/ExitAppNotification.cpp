@@ -1,4 +1,4 @@
-#include "core/ui/ExitAppNotification.h"
+#include "core/ui/map/ExitAppNotification.h"
 
 #include "Fonts.h"
 #include "core/util/Language.h"

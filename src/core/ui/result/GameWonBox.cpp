@@ -1,10 +1,10 @@
-#include "core/ui/ingame/GameWonBox.h"
+#include "core/ui/result/GameWonBox.h"
 
 #include "core/events/NavigationEvent.h"
 #include "core/pools/ImagePool.h"
 #include "core/ui/RotatingLight.h"
-#include "core/ui/ingame/Apple.h"
-#include "core/ui/ingame/CountUp.h"
+#include "core/ui/result/Apple.h"
+#include "core/ui/result/CountUp.h"
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"

@@ -1,9 +1,9 @@
-#include "core/ui/PreGameBoosterDesc.h"
+#include "core/ui/pregame/PreGameBoosterDesc.h"
 
 #include "Assets.h"
 #include "Fonts.h"
-#include "core/ui/BoosterPreGame.h"
 #include "core/ui/TitleRibbon.h"
+#include "core/ui/pregame/BoosterPreGame.h"
 #include "core/util/Language.h"
 
 namespace harvelle {

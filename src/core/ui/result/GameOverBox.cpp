@@ -1,4 +1,4 @@
-#include "core/ui/ingame/GameOverBox.h"
+#include "core/ui/result/GameOverBox.h"
 
 #include "core/events/FarmEvents.h"
 #include "core/events/NavigationEvent.h"

@@ -1,11 +1,11 @@
-#include "core/ui/ingame/GameOverContainer.h"
+#include "core/ui/result/GameOverContainer.h"
 
 #include "core/events/FarmEvents.h"
 #include "core/ui/HUD.h"
-#include "core/ui/ingame/GameOverBox.h"
-#include "core/ui/ingame/GameWonBox.h"
-#include "core/ui/ingame/GameWonBoxBonusLevel.h"
 #include "core/ui/ingame/ShoutOut.h"
+#include "core/ui/result/GameOverBox.h"
+#include "core/ui/result/GameWonBox.h"
+#include "core/ui/result/GameWonBoxBonusLevel.h"
 #include "core/util/Language.h"
 #include "core/util/SoundManager.h"
 

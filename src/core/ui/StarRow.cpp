@@ -1,4 +1,4 @@
-#include "core/objects/StarRow.h"
+#include "core/ui/StarRow.h"
 
 #include "Assets.h"
 #include "core/util/Util.h"

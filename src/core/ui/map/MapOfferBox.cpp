@@ -1,4 +1,4 @@
-#include "core/ui/MapOfferBox.h"
+#include "core/ui/map/MapOfferBox.h"
 
 #include "Game.h"
 

@@ -1,9 +1,9 @@
-#include "core/ui/WheelOfFortuneButton.h"
+#include "core/ui/wheel/WheelOfFortuneButton.h"
 
 #include "Fonts.h"
 #include "Game.h"
-#include "core/ui/WheelOfFortune.h"
-#include "core/ui/WheelPrizes.h"
+#include "core/ui/wheel/WheelOfFortune.h"
+#include "core/ui/wheel/WheelPrizes.h"
 #include "core/util/CustomTransitions.h"
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"

@@ -1,4 +1,4 @@
-#include "core/ui/ingame/SlidingBoard.h"
+#include "core/ui/SlidingBoard.h"
 
 namespace harvelle {
 

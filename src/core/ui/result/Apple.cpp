@@ -1,4 +1,4 @@
-#include "core/ui/ingame/Apple.h"
+#include "core/ui/result/Apple.h"
 
 #include "core/util/Delta.h"
 #include "core/util/Util.h"

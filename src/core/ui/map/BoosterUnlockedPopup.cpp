@@ -1,4 +1,4 @@
-#include "core/ui/BoosterUnlockedPopup.h"
+#include "core/ui/map/BoosterUnlockedPopup.h"
 
 #include "Fonts.h"
 #include "core/ui/RotatingLight.h"

@@ -1,4 +1,4 @@
-#include "core/ui/BonusLevelPreGameBox.h"
+#include "core/ui/map/BonusLevelPreGameBox.h"
 
 #include "Assets.h"
 #include "Fonts.h"

@@ -1,4 +1,4 @@
-#include "core/ui/ingame/GameWonBoxBonusLevel.h"
+#include "core/ui/result/GameWonBoxBonusLevel.h"
 
 #include "Assets.h"
 #include "core/events/NavigationEvent.h"
@@ -6,7 +6,7 @@
 #include "core/screens/mapscreen/MapContainer.h"
 #include "core/ui/RotatingLight.h"
 #include "core/ui/ingame/BoosterInGame.h"
-#include "core/ui/ingame/CountUp.h"
+#include "core/ui/result/CountUp.h"
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"

@@ -1,4 +1,4 @@
-#include "core/ui/WheelPrizes.h"
+#include "core/ui/wheel/WheelPrizes.h"
 
 #include "core/ui/HUD.h"
 #include "core/ui/shop/ChineseSuccessfullPayFuctions.h"

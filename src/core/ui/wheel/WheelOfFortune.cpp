@@ -1,10 +1,10 @@
-#include "core/ui/WheelOfFortune.h"
+#include "core/ui/wheel/WheelOfFortune.h"
 
 #include "Assets.h"
 #include "core/events/FarmEvents.h"
-#include "core/ui/PrizeWheel.h"
-#include "core/ui/WheelPrizes.h"
 #include "core/ui/shop/PurchaseInfo.h"
+#include "core/ui/wheel/PrizeWheel.h"
+#include "core/ui/wheel/WheelPrizes.h"
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"

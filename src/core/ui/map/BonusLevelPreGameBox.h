@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Constants.h"
-#include "core/ui/MapOfferBox.h"
+#include "core/ui/map/MapOfferBox.h"
 
 #include <array>
 

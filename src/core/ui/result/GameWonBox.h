@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/Level.h"
-#include "core/ui/ingame/SlidingBoard.h"
+#include "core/ui/SlidingBoard.h"
 
 namespace harvelle {
 

@@ -1,4 +1,4 @@
-#include "core/ui/BoosterPreGame.h"
+#include "core/ui/pregame/BoosterPreGame.h"
 
 #include "Fonts.h"
 #include "Game.h"

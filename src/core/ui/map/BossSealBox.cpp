@@ -1,4 +1,4 @@
-#include "core/screens/mapscreen/BossSealBox.h"
+#include "core/ui/map/BossSealBox.h"
 
 #include "Fonts.h"
 #include "core/ui/TitleRibbon.h"

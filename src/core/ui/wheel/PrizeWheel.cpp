@@ -1,8 +1,8 @@
-#include "core/ui/PrizeWheel.h"
+#include "core/ui/wheel/PrizeWheel.h"
 
 #include "Fonts.h"
 #include "core/ui/RotatingLight.h"
-#include "core/ui/WheelPrizes.h"
+#include "core/ui/wheel/WheelPrizes.h"
 
 #include <algorithm>
 #include <cmath>
