@@ -4,7 +4,8 @@
 
 namespace harvelle {
 
-/// The four bitmap fonts, as text styles. Brown and Pink carry their own colour; White and Shout take a tint.
+/// The bitmap fonts, as text styles. Brown and Pink carry their own colour; White and Shout take a light
+/// tint, Ink any.
 struct Fonts {
     static TextStyle brown(double size, HAlign h = HAlign::center, VAlign v = VAlign::center) {
         return {"Brown", size, WHITE, h, v};
@@ -14,6 +15,9 @@ struct Fonts {
     }
     static TextStyle white(double size, HAlign h = HAlign::center, VAlign v = VAlign::center) {
         return {"White", size, WHITE, h, v};
+    }
+    static TextStyle ink(double size, HAlign h = HAlign::center, VAlign v = VAlign::center) {
+        return {"Ink", size, WHITE, h, v};
     }
     static TextStyle shout(double size, HAlign h = HAlign::center, VAlign v = VAlign::center) {
         return {"Shout", size, WHITE, h, v};

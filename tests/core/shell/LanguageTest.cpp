@@ -74,7 +74,7 @@ TEST(Language, EveryFontHasEveryLetterOfEveryText) {
         }
     }
     letters.erase(U'\n');
-    for (const std::string font : {"Brown", "Pink", "White", "Shout"}) {
+    for (const std::string font : {"Brown", "Pink", "White", "Shout", "Ink"}) {
         const std::string description = files.read("media/fonts/" + font + ".fnt").value();
         for (const std::uint32_t letter : letters)
             EXPECT_NE(description.find("<char id=\"" + std::to_string(letter) + '"'), std::string::npos)

@@ -4,6 +4,7 @@
 #include "core/objects/Horseshoe.h"
 #include "core/particles/LineParticle.h"
 #include "core/screens/game/Attempt.h"
+#include "core/ui/RimmedLabel.h"
 #include "core/ui/ingame/GameUI.h"
 #include "core/util/CustomTransitions.h"
 #include "core/util/Util.h"
@@ -64,14 +65,11 @@ void BoardEffects::doDust(Point at, Point spread) {
 void BoardEffects::paintPointsBurst(const Tile& tile, int points) {
     const BurstStyle& look =
         *std::ranges::find_if(BURST_STYLES, [&](auto& style) { return points >= style.from; });
-    TextStyle style = Fonts::white(look.size);
-    style.color = look.color;
-
     const double cell = Tile::getSize();
     const Rect box = Rect::around(tile.position() + Point{0, std::floor(cell / 2) - 50},
                                   {points < 1000 ? cell : 2 * cell, look.size + 10});
-    TextField& text = attempt_.aboveBoard().addLabel(std::to_string(points), box, style);
-    text.tween(1s).to(Prop::y, text.y() - 50).fadeTo(0).thenDispose();
+    auto& text = attempt_.aboveBoard().add<RimmedLabel>(std::to_string(points), box, look.size, look.color);
+    text.tween(1s).to(Prop::y, -50).fadeTo(0).thenDispose();
 }
 
 void BoardEffects::award(const Tile& tile, int points) {

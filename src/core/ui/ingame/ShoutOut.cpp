@@ -1,10 +1,21 @@
 #include "core/ui/ingame/ShoutOut.h"
 
+#include "core/ui/RimmedLabel.h"
 #include "core/util/CustomTransitions.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
 
 namespace harvelle {
+namespace {
+
+constexpr double FONT_SIZE = 90;
+
+/// Judged by its green, which is most of the brightness that the eye sees.
+bool isDark(Color color) {
+    return (color >> 8 & 0xFF) < 0xA0;
+}
+
+} // namespace
 
 void ShoutOut::doShoutOut(std::string text, Seconds time, std::string_view soundName, Color color) {
     if (!showing_.expired())
@@ -20,8 +31,11 @@ void ShoutOut::announce(std::string text, Seconds time, Color color) {
 
 ShoutOut::ShoutOut(std::string text, Seconds time, Color color) {
     const Rect stage = Util::stageRect();
-    addLabel(std::move(text), Rect::around(stage.center(), {0.9 * stage.width, 250}), Fonts::shout(90))
-        .setColor(color);
+    const Rect box = Rect::around(stage.center(), {0.9 * stage.width, 250});
+    if (isDark(color))
+        add<RimmedLabel>(text, box, FONT_SIZE, color);
+    else
+        addLabel(std::move(text), box, Fonts::shout(FONT_SIZE)).setColor(color);
     setTouchable(false);
     setAlpha(0);
     tween(time, CustomTransitions::easeBackToStart).fadeTo(1);
