@@ -6,10 +6,10 @@ namespace playtest {
 
 /// A level drawn as text: rows parted by "/", cells by blanks. It lies in the board's bottom left corner.
 ///
-///     1 to 6  a vegetable; "1s" sparkles, "1w" is a wheel     H  horseshoe     $  coin      ?  drawn at
-///     random e E K   an egg at stage 0, 1, 2       C  chicken        R  rock          I  ice cube  L
-///     licorice monster F D     flower and dry crop, with a "+" for every stage grown            .  gap _  no
-///     piece
+///     1 to 6  a vegetable; "1s" sparkles, "1w" is a wheel     ?  drawn at random
+///     e E K   an egg at stage 0, 1, 2                         H  horseshoe     $  coin
+///     F D     flower and dry crop, a "+" for every stage      C  chicken       R  rock
+///     I L     ice cube and licorice monster                   .  gap           _  no piece
 ///
 /// After a piece come its cell's marks: a "*" for every level of ice, "#" for a fence, a "~" for every layer
 /// of dirt.

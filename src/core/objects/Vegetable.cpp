@@ -18,7 +18,6 @@ Vegetable::Vegetable(ItemType type) : Item(type), art_(addChild(Assets::getIdleA
 }
 
 void Vegetable::setSparkling(bool sparkling) {
-    sparkling_ = sparkling;
     if (sparkle_) {
         std::exchange(sparkle_, nullptr)->dispose();
         std::exchange(halo_, nullptr)->dispose();

@@ -9,9 +9,9 @@ class Vegetable : public Item {
 public:
     explicit Vegetable(ItemType type);
 
-    bool isSparkling() const { return sparkling_; }
+    bool isSparkling() const { return sparkle_ != nullptr; }
     void setSparkling(bool sparkling);
-    bool isSpecial() const override { return sparkling_; }
+    bool isSpecial() const override { return isSparkling(); }
 
     /// A still picture of the vegetable.
     std::shared_ptr<Image> getItemArt() const;
@@ -22,7 +22,6 @@ public:
 private:
     void release() override;
 
-    bool sparkling_ = false;
     MovieClip& art_;
     Sprite* sparkle_ = nullptr;
     Image* halo_ = nullptr; ///< five small stars alone are easy to overlook

@@ -120,6 +120,40 @@ TEST(Attempt, IsLostWithTheLastMoveAndGoesOnAfterAContinue) {
     EXPECT_EQ(game.turnsLeft(), 5);
 }
 
+TEST(Attempt, OffersToPlayOnOnlyWithAMoveToPlay) {
+    TextBoard game;
+    const std::string offer = Language::getString("CONTINUE_FOR") + ":";
+    const auto lose = [&](const std::string& rest, int moves) {
+        game.play({.board = "1 1 2 1 / R R R R R R R / " + rest, .spareMove = false, .moves = moves});
+        game.swap(LAST_OF_FOUR);
+        settle(game);
+        game.wait(2s);
+        ASSERT_TRUE(currentAttempt().levelEnd.gameLost());
+    };
+
+    for (const int moves : {1, 20}) {
+        lose("3 4", moves);
+        EXPECT_FALSE(game.sees(offer));
+        game.press(Language::getString("QUIT_OK"));
+        game.waitFor(Language::getString("RETRY"));
+    }
+
+    lose("2 3 4 2 3 4 2", 1);
+    EXPECT_TRUE(game.sees(offer));
+    EXPECT_FALSE(BoardView(currentAttempt().board()).standingSwaps().empty());
+}
+
+TEST(Attempt, FillsTheCellOfAPairsHorseshoeWithoutWaitingForItsShow) {
+    TextBoard game;
+    game.play({"2 R / H 1w"});
+    game.swap({{1, 1}, {1, 0}});
+    const Seconds start = game.elapsed();
+    settle(game);
+    EXPECT_LT(game.elapsed() - start, 7s);
+    game.wait(5s);
+    EXPECT_EQ(game.picture(), "_ R / 2 _");
+}
+
 TEST(Attempt, StartsTheClockWithTheFirstSwapAndGrantsALastMove) {
     TextBoard game;
     game.play({.board = "1 1 2 1", .amount = 150, .moves = Level::NO_LIMIT, .time = 5});

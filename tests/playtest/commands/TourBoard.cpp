@@ -97,6 +97,11 @@ std::vector<Scene> scenes() {
                    swipe(game, {{6, 3}, {6, 2}});
                },
                {1.5}),
+        effect("no-way-on", {.board = "1 1 2 1", .spareMove = false},
+               [](Driver& game) {
+                   swipe(game, {{8, 3}, {8, 2}});
+               },
+               {4}),
         booster("sickle", BOOSTER_SICKLE, {0.7, 1.15}, Cell{6, 2}),
         booster("tractor-rows", BOOSTER_TRACTOR, {0.5}),
         booster("tractor", BOOSTER_TRACTOR, {1.1, 1.7}, Cell{6, 2}),

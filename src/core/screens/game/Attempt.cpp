@@ -51,8 +51,8 @@ void Attempt::start() {
             gameState = GAME_ON;
     });
 
-    if (!possibleMoves.lookForPossibles())
-        shuffler.shuffleSilently();
+    if (!shuffler.ensureMove())
+        levelEnd.loseWithoutMoves();
 }
 
 void Attempt::setInnerState(InnerState state) {
@@ -102,7 +102,8 @@ void Attempt::stepMove() {
         setInnerState(CHECK_FOR_GOALS);
         break;
     case CHECK_FOR_GOALS:
-        checkGoals();
+        if (!levelEnd.startBonusIfGoalMet())
+            setInnerState(CHECK_FOR_MOVES_TIME);
         break;
     case CHECK_FOR_MOVES_TIME:
         checkMovesAndTime();
@@ -131,8 +132,10 @@ void Attempt::stepCascade() {
         setInnerState(FINDING_MATCHES);
         break;
     case SPECIAL_ITEM_IN_PROGRESS:
-        if (!specials.inProgress())
+        if (!specials.inProgress()) {
+            pairs.liftSpentHorseshoe();
             setInnerState(VERTICAL_DROP);
+        }
         break;
     default:
         break;
@@ -150,7 +153,7 @@ void Attempt::findMatches() {
         gravity.refillTheEmptyHiddenTiles();
     } else if (lastInnerState_ == VERTICAL_DROP) {
         setInnerState(NEW_ITEMS_FALLING);
-    } else if (!gravity.isSettled() || pairs.horseshoeLingers()) {
+    } else if (!gravity.isSettled()) {
         setInnerState(VERTICAL_DROP);
     } else {
         setInnerState(playing ? LICORICE : STABLE);
@@ -160,24 +163,10 @@ void Attempt::findMatches() {
         GameUI::getInstance().updateGoal();
 }
 
-void Attempt::checkGoals() {
-    GameUI& ui = GameUI::getInstance();
-    if (ui.checkGoalsAccomplishment()) {
-        Constants::TURNS_LEFT = ui.getTurnsLeft();
-        levelEnd.endGameSpecial();
-    } else {
-        setInnerState(CHECK_FOR_MOVES_TIME);
-    }
-}
-
 void Attempt::checkMovesAndTime() {
-    GameUI& ui = GameUI::getInstance();
     if (gravity.checkAnimalsAtTheBottom()) {
         setInnerState(VERTICAL_DROP);
-    } else if (ui.isNotMoreMovesOrTime() && level_->isBonusLevel()) {
-        // The clock has run out since the goal check, and that is a bonus level's goal.
-        setInnerState(CHECK_FOR_GOALS);
-    } else if (ui.isNotMoreMovesOrTime()) {
+    } else if (GameUI::getInstance().isNotMoreMovesOrTime()) {
         levelEnd.levelLost();
     } else {
         swapper.forgetSwap();

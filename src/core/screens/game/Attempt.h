@@ -56,7 +56,6 @@ private:
     void stepMove();
     void stepCascade();
     void findMatches();
-    void checkGoals();
     void checkMovesAndTime();
 
     std::shared_ptr<Level> level_;
@@ -68,6 +67,7 @@ private:
     std::weak_ptr<Tutorial> tutorial_;
 
 public:
+    // These come last, since they use the board and the layers while they are made.
     BoardEffects effects{*this};
     PieceFactory factory{*this};
     Swapper swapper{*this};

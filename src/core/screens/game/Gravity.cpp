@@ -7,7 +7,6 @@
 #include "core/util/Util.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace harvelle {
 

@@ -25,6 +25,15 @@ void LevelEnd::listen() {
     attempt_.foreground().on(FarmEvents::CONTINUE_PLAYING, attempt_, [this] { onContinue(); });
 }
 
+bool LevelEnd::startBonusIfGoalMet() {
+    GameUI& ui = GameUI::getInstance();
+    if (!ui.checkGoalsAccomplishment())
+        return false;
+    Constants::TURNS_LEFT = ui.getTurnsLeft();
+    endGameSpecial();
+    return true;
+}
+
 void LevelEnd::endGameSpecial() {
     GameUI& ui = GameUI::getInstance();
     if (!ui.isNotMoreMovesOrTime())
@@ -48,13 +57,8 @@ void LevelEnd::levelLost() {
 }
 
 bool LevelEnd::winsAtLast() {
-    GameUI& ui = GameUI::getInstance();
-    ui.landHits();
-    if (!ui.checkGoalsAccomplishment())
-        return false;
-    Constants::TURNS_LEFT = ui.getTurnsLeft();
-    endGameSpecial();
-    return true;
+    GameUI::getInstance().landHits();
+    return startBonusIfGoalMet();
 }
 
 void LevelEnd::loseWithoutMoves() {
@@ -128,7 +132,8 @@ void LevelEnd::gameOver() {
     if (!gameOverContainer_)
         gameOverContainer_ = &attempt_.foreground().add<GameOverContainer>(level);
     gameOverContainer_->bringToFront();
-    gameOverContainer_->initialize(level->score, gameLost_);
+    // Playing on costs apples, so it is offered only with a move to play.
+    gameOverContainer_->initialize(level->score, gameLost_, gameLost_ && attempt_.shuffler.ensureMove());
 }
 
 void LevelEnd::onContinue() {

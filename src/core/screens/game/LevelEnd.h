@@ -17,8 +17,8 @@ public:
     /// Starts to listen for the player's continue.
     void listen();
 
-    /// The goal is met: the moves or seconds left become shooting stars.
-    void endGameSpecial();
+    /// If the goal is met, the moves or seconds left become shooting stars.
+    bool startBonusIfGoalMet();
 
     /// On a still board during the bonus: shoots the next wave, or wins the level.
     void stepBonus();
@@ -35,8 +35,10 @@ public:
 private:
     static constexpr int STARS_PER_WAVE = 3;
 
-    /// Before any loss the hits on their way to a boss land, and may still decide the level.
+    /// The goal is asked once more before any loss: the hits on their way to a boss land, and a bonus level's
+    /// clock may have run out since the goal check.
     bool winsAtLast();
+    void endGameSpecial();
     void crossSpecial();
 
     /// Empty if there are too few vegetables to find that many.

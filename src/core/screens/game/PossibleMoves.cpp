@@ -2,6 +2,7 @@
 
 #include "core/screens/game/Swapper.h"
 #include "core/util/Delta.h"
+#include "core/util/Log.h"
 #include "core/util/Util.h"
 
 namespace harvelle {
@@ -50,6 +51,7 @@ bool PossibleMoves::lookForPossibles() {
                 matchPattern(*tile, pattern);
         }
     }
+    Log::d("InGame", "lookForPossibles() possibleMatches.length: {}", possibleMatches_.size());
     return !possibleMatches_.empty();
 }
 

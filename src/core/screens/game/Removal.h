@@ -4,8 +4,6 @@
 
 namespace harvelle {
 
-class Horseshoe;
-
 /// The one way in which a piece is hit. By its kind and its cell's cover the piece leaves, changes, fires its
 /// effect or stays.
 class Removal : public Concern {

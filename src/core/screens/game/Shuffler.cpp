@@ -29,13 +29,14 @@ void Shuffler::shuffleBoard() {
     });
 }
 
-void Shuffler::shuffleSilently() {
-    const std::vector<Item*> pieces = deal();
-    if (pieces.empty())
-        return attempt_.levelEnd.loseWithoutMoves();
+bool Shuffler::ensureMove() {
+    if (attempt_.possibleMoves.lookForPossibles())
+        return true;
 
+    const std::vector<Item*> pieces = deal();
     for (Item* item : pieces)
         item->setPosition(item->tile()->position());
+    return !pieces.empty();
 }
 
 std::vector<Item*> Shuffler::deal() {

@@ -9,6 +9,7 @@
 #include "core/particles/SpinningWheel.h"
 #include "core/particles/SweepWave.h"
 #include "core/screens/game/Attempt.h"
+#include "core/util/Log.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
 
@@ -50,6 +51,10 @@ Callback SpecialItemsTrigger::holding(Callback step) {
     };
 }
 
+Callback SpecialItemsTrigger::removing(std::shared_ptr<Item> target) {
+    return holding([this, target = std::move(target)] { attempt_.removal.removeOrMutateItem(target.get()); });
+}
+
 void SpecialItemsTrigger::triggerDonut(Wheel& wheel, int radius) {
     constexpr Seconds STAGGER = 0.1s;
     playSound("donut_op1");
@@ -74,10 +79,11 @@ void SpecialItemsTrigger::triggerDonut(Wheel& wheel, int radius) {
     attempt_.aboveBoard()
         .add<SpinningWheel>(wheel.type(), 0.75, 4 * radius, pullTime + 2s)
         .setPosition(centre);
-    attempt_.delay(pullTime + 2s + SpinningWheel::RUN_OUT_TIME, holding([this, spent = share(wheel)] {
-                       spent->setVisible(true);
-                       attempt_.removal.removeOrMutateItem(spent.get());
-                   }));
+    const auto finish = [this, spent = share(wheel)] {
+        spent->setVisible(true);
+        attempt_.removal.removeOrMutateItem(spent.get());
+    };
+    attempt_.delay(pullTime + 2s + SpinningWheel::RUN_OUT_TIME, holding(finish));
 }
 
 void SpecialItemsTrigger::triggerSparkling(Vegetable& item, bool isHorizontal) {
@@ -101,11 +107,9 @@ void SpecialItemsTrigger::triggerSparkling(Vegetable& item, bool isHorizontal) {
 
     const Targets targets = isHorizontal ? targetsOn(board_.row(tile.row()), &item)
                                          : targetsOn(board_.visibleColumn(tile.column()), &item);
-    for (const auto& target : targets) {
-        const Point way = target->position() - centre;
-        attempt_.delay(WIND_UP + sweepTime(isHorizontal ? way.x : way.y),
-                       holding([this, target] { attempt_.removal.removeOrMutateItem(target.get()); }));
-    }
+    Log::d("SpecialItemsTrigger", "{} items to destroy", targets.size());
+    for (const auto& target : targets)
+        attempt_.delay(WIND_UP + sweepTime(centre, *target, isHorizontal), removing(target));
 }
 
 void SpecialItemsTrigger::triggerSparklingAtRandom(Vegetable& item) {
@@ -129,10 +133,11 @@ void SpecialItemsTrigger::triggerVerezBomb(Horseshoe& item, ItemType type) {
     }
 
     attempt_.effects.throwHorseshoes(item.position(), std::move(places));
-    attempt_.timeout(targets.empty() ? 4s : 6.1s, holding([this, targets] {
-                         for (const auto& target : targets)
-                             attempt_.removal.removeWithPoints(target.get());
-                     }));
+    const auto collect = [this, targets] {
+        for (const auto& target : targets)
+            attempt_.removal.removeWithPoints(target.get());
+    };
+    attempt_.timeout(targets.empty() ? 4s : 6.1s, holding(collect));
 }
 
 SpecialItemsTrigger::Targets SpecialItemsTrigger::targetsOn(std::span<Tile* const> tiles,
@@ -146,8 +151,9 @@ SpecialItemsTrigger::Targets SpecialItemsTrigger::targetsOn(std::span<Tile* cons
     return targets;
 }
 
-Seconds SpecialItemsTrigger::sweepTime(double distance) {
-    return std::abs(distance) / Tile::getSize() * 50ms;
+Seconds SpecialItemsTrigger::sweepTime(Point from, const Item& target, bool isHorizontal) {
+    const Point way = target.position() - from;
+    return std::abs(isHorizontal ? way.x : way.y) / Tile::getSize() * 50ms;
 }
 
 } // namespace harvelle

@@ -21,6 +21,9 @@ public:
     /// Holds the board from now until the result has been called and has run `step`.
     Callback holding(Callback step);
 
+    /// Holds the board for a step that removes the target without points.
+    Callback removing(std::shared_ptr<Item> target);
+
     /// Pulls in the square around the wheel, and then removes the wheel.
     void triggerDonut(Wheel& wheel, int radius);
 
@@ -35,8 +38,8 @@ public:
     /// The pieces on these cells that a wheel or a sweep takes: all but animals, eggs, rocks and `except`.
     static Targets targetsOn(std::span<Tile* const> tiles, const Item* except = nullptr);
 
-    /// How long a sweep takes to travel this far along its line.
-    static Seconds sweepTime(double distance);
+    /// How long a sweep takes to travel along its line to the target.
+    static Seconds sweepTime(Point from, const Item& target, bool isHorizontal);
 
 private:
     int specialItemsInProgress_ = 0;

@@ -8,6 +8,7 @@
 #include "core/particles/SweepWave.h"
 #include "core/particles/VerezBombShootingStar.h"
 #include "core/screens/game/Attempt.h"
+#include "core/util/Log.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
 
@@ -47,9 +48,11 @@ void SpecialPairs::trigger(Item& dragged, Item& other) {
     }
 }
 
-bool SpecialPairs::horseshoeLingers() const {
-    const auto ball = ball_.lock();
-    return ball && ball->tile();
+void SpecialPairs::liftSpentHorseshoe() {
+    if (const auto ball = ball_.lock(); ball && ball->tile()) {
+        ball->leaveTile();
+        board_.effects().addChild(ball);
+    }
 }
 
 void SpecialPairs::triggerDonutAndSparkling(Item& item) {
@@ -61,10 +64,8 @@ void SpecialPairs::triggerDonutAndSparkling(Item& item) {
 
     const auto sweep = [&](std::span<Tile* const> line, bool isHorizontal, Seconds start) {
         for (const auto& target : SpecialItemsTrigger::targetsOn(line)) {
-            const Point way = target->position() - centre;
-            attempt_.timeout(
-                start + SpecialItemsTrigger::sweepTime(isHorizontal ? way.x : way.y),
-                specials.holding([this, target] { attempt_.removal.removeOrMutateItem(target.get()); }));
+            attempt_.timeout(start + SpecialItemsTrigger::sweepTime(centre, *target, isHorizontal),
+                             specials.removing(target));
         }
     };
     for (const bool isHorizontal : {true, false}) {
@@ -123,6 +124,7 @@ void SpecialPairs::triggerVerezBombAndDonut(Horseshoe& ball, Wheel& donut) {
         if (!target->isSparkling())
             throwWheel(ball.position(), target, index++);
     }
+    Log::d("SpecialItemsTrigger", "throw donuts: {}", index);
 }
 
 void SpecialPairs::throwWheel(Point from, const std::shared_ptr<Vegetable>& target, int index) {
@@ -132,7 +134,7 @@ void SpecialPairs::throwWheel(Point from, const std::shared_ptr<Vegetable>& targ
         tile->setItem(nullptr);
 
     const auto wheel = std::make_shared<Wheel>(target->type());
-    const auto land = [wheel = wheel.get(), target, tile] {
+    const auto land = [wheel = wheel.get(), target, tile] { // harmless a second time
         if (!target->tile())
             return;
         if (tile->item() == target.get())

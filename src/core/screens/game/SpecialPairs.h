@@ -16,9 +16,9 @@ public:
     /// `dragged` is the centre, unless only the other piece is a horseshoe. Neither fires its own effect.
     void trigger(Item& dragged, Item& other);
 
-    /// A pair's horseshoe keeps its cell for a while after it has burst, and the move is not over before it
-    /// goes.
-    bool horseshoeLingers() const;
+    /// For when the effects are over. A pair's horseshoe that none of them took ends its show above the
+    /// board, so that its cell is filled with the others.
+    void liftSpentHorseshoe();
 
 private:
     void triggerDonutAndSparkling(Item& item);

@@ -16,12 +16,23 @@ constexpr std::string_view CONTINUE_ARTICLE = ArticleFactory::GAMEOVER_MOVES_TIM
 
 } // namespace
 
-GameOverBox::GameOverBox(std::shared_ptr<Level> level) : SlidingBoard("popup_big"), level_(std::move(level)) {
-    addCloseButton([this] { dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level_}); });
-    addLabel(Language::getString(level_->isTimed() ? "OUT_OF_TIME" : "OUT_OF_MOVES"),
-             {100, 60, board().width - 200, 70}, Fonts::brown(50));
+GameOverBox::GameOverBox(std::shared_ptr<Level> level)
+    : SlidingBoard("popup_big"), level_(std::move(level)),
+      headline_(addLabel("", {100, 60, board().width - 200, 70}, Fonts::brown(50))),
+      choice_(add<BrisklaneSprite>()) {
+    addCloseButton([this] { giveUp(); });
     addGoal();
-    addOffer();
+}
+
+void GameOverBox::setCanPlayOn(bool canPlayOn) {
+    headline_.setText(Language::getString(canPlayOn && level_->isTimed() ? "OUT_OF_TIME" : "OUT_OF_MOVES"));
+    choice_.disposeChildren();
+    if (canPlayOn)
+        return addOffer();
+
+    auto& button = choice_.add<BLButton>(Language::getString("QUIT_OK"), BLButton::BLUE);
+    button.place({board().center().x, 470}, Anchor::top);
+    button.on(TRIGGERED, [this] { giveUp(); });
 }
 
 void GameOverBox::onFirstStaged() {
@@ -37,13 +48,18 @@ void GameOverBox::addGoal() {
 
 void GameOverBox::addOffer() {
     const double middle = board().center().x;
-    addLabel(Language::getString("CONTINUE_FOR") + ":", {middle - 250, 410, 500, 70}, Fonts::brown(44));
-    auto& button = add<BLButton>(std::to_string(ArticleFactory::getPrice(CONTINUE_ARTICLE)), BLButton::BLUE,
-                                 ArticleFactory::getIcon(CONTINUE_ARTICLE));
+    choice_.addLabel(Language::getString("CONTINUE_FOR") + ":", {middle - 250, 410, 500, 70},
+                     Fonts::brown(44));
+    auto& button = choice_.add<BLButton>(std::to_string(ArticleFactory::getPrice(CONTINUE_ARTICLE)),
+                                         BLButton::BLUE, ArticleFactory::getIcon(CONTINUE_ARTICLE));
     button.place({middle, 500}, Anchor::top);
     button.on(TRIGGERED, [this] { buyContinue(); });
     if (!level_->isTimed())
-        addImage("plus_5_lives", button.bounds().at(Anchor::left) - Point{16, 0}, Anchor::right);
+        choice_.addImage("plus_5_lives", button.bounds().at(Anchor::left) - Point{16, 0}, Anchor::right);
+}
+
+void GameOverBox::giveUp() {
+    dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level_});
 }
 
 void GameOverBox::buyContinue() {

@@ -11,13 +11,19 @@ class GameOverBox : public SlidingBoard {
 public:
     explicit GameOverBox(std::shared_ptr<Level> level);
 
+    /// On a board that has no move left even after a shuffle, a plain way out stands in place of the offer.
+    void setCanPlayOn(bool canPlayOn);
+
 private:
     void onFirstStaged() override;
     void addGoal();
     void addOffer();
     void buyContinue();
+    void giveUp();
 
     std::shared_ptr<Level> level_;
+    TextField& headline_;
+    BrisklaneSprite& choice_;
 };
 
 } // namespace harvelle

@@ -29,7 +29,7 @@ GameOverContainer::GameOverContainer(std::shared_ptr<Level> level) : level_(std:
     on(FarmEvents::CONTINUE_PLAYING, [this] { onContinuePlaying(); });
 }
 
-void GameOverContainer::initialize(int score, bool gameLost) {
+void GameOverContainer::initialize(int score, bool gameLost, bool canPlayOn) {
     SoundManager::stopAll();
     setVisible(true);
     if (pig_) {
@@ -38,7 +38,7 @@ void GameOverContainer::initialize(int score, bool gameLost) {
         pig_->setVisible(gameLost);
     }
     if (gameLost)
-        showLost();
+        showLost(canPlayOn);
     else if (level_->isBonusLevel())
         add<GameWonBoxBonusLevel>(score, level_);
     else
@@ -68,7 +68,7 @@ void GameOverContainer::showWon(int score) {
     delay(SlidingBoard::SLIDE_TIME, [&box, apples] { box.setApplesEarned(apples); });
 }
 
-void GameOverContainer::showLost() {
+void GameOverContainer::showLost(bool canPlayOn) {
     if (!gameOverBox_) {
         gameOverBox_ = &add<GameOverBox>(level_);
         pig_ = &addImage("character_pig", {0, Constants::STAGE_HEIGHT - 50}, Anchor::bottomLeft);
@@ -76,6 +76,7 @@ void GameOverContainer::showLost() {
         pig_->setScaleY(characterScale());
         pig_->setTouchable(false);
     }
+    gameOverBox_->setCanPlayOn(canPlayOn);
     gameOverBox_->slideIn((Constants::STAGE_HEIGHT - gameOverBox_->getHeight()) / 2.0);
     pig_->setX(Constants::STAGE_WIDTH + pig_->width());
     pig_->tween(SlidingBoard::SLIDE_TIME, Transition::easeOut).to(Prop::x, Constants::STAGE_WIDTH);

@@ -14,13 +14,13 @@ class GameOverContainer : public BrisklaneSprite {
 public:
     explicit GameOverContainer(std::shared_ptr<Level> level);
 
-    /// Shows the result. The failed box sends CONTINUE_PLAYING when the player pays to play on; every other
-    /// way out is a CHANGE_SCREEN.
-    void initialize(int score, bool gameLost);
+    /// Shows the result. If `canPlayOn`, the failed box offers that, and sends CONTINUE_PLAYING when the
+    /// player pays; every other way out is a CHANGE_SCREEN.
+    void initialize(int score, bool gameLost, bool canPlayOn);
 
 private:
     void showWon(int score);
-    void showLost();
+    void showLost(bool canPlayOn);
     void onContinuePlaying();
 
     std::shared_ptr<Level> level_;
