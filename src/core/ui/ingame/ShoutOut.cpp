@@ -18,9 +18,9 @@ bool isDark(Color color) {
 } // namespace
 
 void ShoutOut::doShoutOut(std::string text, Seconds time, std::string_view soundName, Color color) {
-    if (!showing_.expired())
+    if (registered())
         return;
-    showing_ = share(Util::stage().add<ShoutOut>(std::move(text), time, color));
+    Util::stage().add<ShoutOut>(std::move(text), time, color).registered_ = true;
     if (!soundName.empty())
         playSound(Util::getLanguage() + "_" + std::string(soundName));
 }
@@ -39,7 +39,20 @@ ShoutOut::ShoutOut(std::string text, Seconds time, Color color) {
     setTouchable(false);
     setAlpha(0);
     tween(time, CustomTransitions::easeBackToStart).fadeTo(1);
-    tween(time).to(Prop::y, -50).then([] { showing_.reset(); }).thenDispose();
+    tween(time).to(Prop::y, -50).then([this] {
+        // The end of any shout, an announcement too, makes room for the next.
+        if (ShoutOut* shout = registered())
+            shout->registered_ = false;
+        dispose();
+    });
+}
+
+ShoutOut* ShoutOut::registered() {
+    for (const auto& child : Util::stage().children()) {
+        if (auto* shout = dynamic_cast<ShoutOut*>(child.get()); shout && shout->registered_)
+            return shout;
+    }
+    return nullptr;
 }
 
 } // namespace harvelle

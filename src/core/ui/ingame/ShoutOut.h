@@ -19,7 +19,10 @@ public:
     ShoutOut(std::string text, Seconds time, Color color);
 
 private:
-    static inline std::weak_ptr<ShoutOut> showing_;
+    /// The shout on the stage that keeps `doShoutOut` silent, if any.
+    static ShoutOut* registered();
+
+    bool registered_ = false;
 };
 
 } // namespace harvelle
