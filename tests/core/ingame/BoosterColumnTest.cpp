@@ -59,6 +59,22 @@ TEST(BoosterColumn, TheWateringCanIsOffWithoutFlowers) {
     EXPECT_EQ(game.stored("boosterPlusOne"), ONE_OF_EACH);
 }
 
+TEST(BoosterColumn, TheWateringCanIsBackAfterAContinueUntilABoosterIsUsed) {
+    Driver game(withLevel({.moves = 1}, {{"boosterPlusOne", ONE_OF_EACH}, {"savedApples", 1500}}));
+    game.start();
+    enterLevel(game);
+    const auto canIsOn = [] {
+        return GameUI::getInstance().getBoosterView(BOOSTER_WATERING_CAN)->touchable();
+    };
+    makeMove(game, PlainLevel::CENTRE_SWAP);
+    EXPECT_FALSE(canIsOn());
+    choose(game, "btnBlue");
+    EXPECT_TRUE(canIsOn());
+    choose(game, "booster_big_05");
+    settle(game);
+    EXPECT_FALSE(canIsOn());
+}
+
 TEST(BoosterColumn, AnEmptyButtonSellsAPackAndShowsIt) {
     Driver game(withLevel({}, {{"savedApples", 9000}}));
     game.start();
