@@ -4,8 +4,8 @@
 #include "core/controllers/LevelController.h"
 #include "core/screens/mapscreen/LevelButton.h"
 #include "core/screens/mapscreen/MapContainer.h"
+#include "core/ui/result/GameWonBox.h"
 #include "core/util/Language.h"
-#include "core/util/SharedUtil.h"
 #include "core/util/Util.h"
 
 namespace playtest {
@@ -55,7 +55,7 @@ void skipToWin(int number, int stars) {
     level->isLevelCleared = true;
     level->score = stars > 0 ? level->starsScore.at(stars - 1) : 0;
     level->applesCollected = 100;
-    SharedUtil::saveLevelsDone(number);
+    GameWonBox::submitScore(*level);
     showResult(std::move(level));
 }
 

@@ -43,6 +43,7 @@ struct Level {
     bool isLevelCleared = false;
     int score = 0;
     int applesCollected = 0;
+    int starsBefore = 0; ///< the level's best until this win was stored
 
     bool isBossLevel() const { return goalType == BOSS; }
     bool isBonusLevel() const { return goalType == BONUS; }

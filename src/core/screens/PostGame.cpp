@@ -42,9 +42,6 @@ void PostGame::initialize(std::shared_ptr<Level> level) {
 
 void PostGame::showWon() {
     VerezTracker::levelSuccess(level_->levelId, InGame::getInstance().boosterUsed, level_->score);
-    const int starsBefore = SharedUtil::getLevelStars(level_->levelId);
-    const int stars = level_->starsFor(level_->score);
-    SharedUtil::setAchievedStar(level_->levelId, stars);
 
     result_.addLabel(Language::getString("LEVEL_COMPLETED"), Rect::around({middle(), 248}, {700, 64}),
                      Fonts::brown(48));
@@ -54,7 +51,7 @@ void PostGame::showWon() {
     auto& row = result_.add<StarRow>();
     row.setScale(1.2);
     row.place({middle(), 146}, Anchor::center);
-    row.showResult(stars, starsBefore);
+    row.showResult(level_->starsFor(level_->score), level_->starsBefore);
 }
 
 void PostGame::addScoreAndReward(Rect box) {

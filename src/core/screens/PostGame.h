@@ -9,7 +9,7 @@ class PostGame : public LevelScreen {
 public:
     PostGame();
 
-    /// Slides in with the result of a level just played. The stars of a win are stored here.
+    /// Slides in with the result of a level just played. The stars that are new fly in.
     void initialize(std::shared_ptr<Level> level);
 
 private:

@@ -16,7 +16,7 @@ void HUD::onFirstStaged() {
     SharedUtil::transaction([this] {
         // Gold has no use and no counter, but stores have always held it.
         SharedUtil::saveGold(SharedUtil::loadGold());
-        addApples(0);
+        payApplesDue();
         addLives(0);
     });
 }
@@ -29,6 +29,18 @@ void HUD::addApples(int value) {
 
 void HUD::subApples(int value) {
     addApples(-value);
+}
+
+void HUD::promiseApples(int value, Seconds wait) {
+    SharedUtil::saveApplesDue(SharedUtil::loadApplesDue() + value);
+    delay(wait, [this] { payApplesDue(); });
+}
+
+void HUD::payApplesDue() {
+    SharedUtil::transaction([this] {
+        addApples(SharedUtil::loadApplesDue());
+        SharedUtil::saveApplesDue(0);
+    });
 }
 
 bool HUD::buy(int price, const Callback& deliver) {

@@ -19,6 +19,9 @@ public:
     void addApples(int value);
     void subApples(int value);
 
+    /// The apples reach the wallet after `wait`, or at the next start if the application ends before.
+    void promiseApples(int value, Seconds wait);
+
     /// If the apples suffice, takes the price and calls `deliver`, storing both or neither.
     bool buy(int price, const Callback& deliver = {});
 
@@ -54,6 +57,7 @@ protected:
     void onFirstStaged() override;
 
 private:
+    void payApplesDue();
     void onLivesTick();
     void open(const std::shared_ptr<ChineseShop>& shop);
 

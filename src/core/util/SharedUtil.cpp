@@ -22,6 +22,7 @@ constexpr const char* LEVELS_PREF = "levelsStars";
 constexpr const char* LEVELS_COMPLETED = "levelsCompleted";
 constexpr const char* LEVEL_SCORES = "levelscorse";
 constexpr const char* APPLES = "savedApples";
+constexpr const char* APPLES_DUE = "applesDue";
 constexpr const char* GOLD = "savedGold";
 constexpr const char* LIVES = "savedLives";
 constexpr const char* LIVESMAX = "savedLivesMax";
@@ -245,6 +246,14 @@ std::optional<int> SharedUtil::loadWheelPrizeDue() {
 
 void SharedUtil::saveWheelPrizeDue(std::optional<int> segment) {
     store().set(WHEEL_PRIZE_DUE, segment ? json(*segment) : json());
+}
+
+int SharedUtil::loadApplesDue() {
+    return readInt(APPLES_DUE);
+}
+
+void SharedUtil::saveApplesDue(int apples) {
+    store().set(APPLES_DUE, apples != 0 ? json(apples) : json());
 }
 
 int SharedUtil::loadApples() {

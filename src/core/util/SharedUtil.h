@@ -59,6 +59,10 @@ public:
     static std::optional<int> loadWheelPrizeDue();
     static void saveWheelPrizeDue(std::optional<int> segment);
 
+    /// Apples that have been won but have not reached the wallet yet.
+    static int loadApplesDue();
+    static void saveApplesDue(int apples);
+
     /// Only the HUD changes the apples and the lives.
     static int loadApples();
     static void saveApples(int apples);

@@ -49,6 +49,36 @@ TEST(WonBox, PaysOnceWhenItIsLeftBeforeItCounts) {
     EXPECT_THAT(game.audio.played, Not(Contains("apples")));
 }
 
+TEST(WonBox, KeepsTheWholeWinWhenTheApplicationDies) {
+    for (const Seconds shownFor : {0.0s, 2.0s}) {
+        Driver game(withLevel({.amount = 150, .moves = 1, .stars = {1, 150, 999}}, {{"savedApples", 7}}));
+        game.start();
+        enterLevel(game);
+        swipe(game, PlainLevel::CENTRE_SWAP);
+        game.waitUntil([&] { return game.stored("levelsCompleted") == 2; });
+        game.wait(shownFor);
+        for (int run = 0; run < 2; ++run) {
+            game.kill();
+            game.start();
+            EXPECT_EQ(game.stored("levelsStars")[2], 2);
+            EXPECT_EQ(game.stored("savedApples"), 57);
+        }
+    }
+}
+
+TEST(WonBox, LeavesTheNewStarsToFlyInOnThePostGameScreen) {
+    Driver game(withLevel({.amount = 150, .moves = 1, .stars = {1, 150, 999}}, {{"levelsStars", {0, 3, 1}}}));
+    playCentreSwap(game);
+    game.press("Continue");
+    const auto greenBelowRed = [&] {
+        return game.find("level_star_green_big")->bounds.y - game.find("level_star_red_big")->bounds.y;
+    };
+    game.wait(0.7s);
+    EXPECT_GT(greenBelowRed(), 100);
+    game.wait(1s);
+    EXPECT_NEAR(greenBelowRed(), 0, 5);
+}
+
 TEST(FailedBox, SellsFiveMovesOnceAndTakesOneLifeForTheWholeAttempt) {
     Driver game(withLevel({.moves = 1}, {{"savedApples", 3000}}));
     playCentreSwap(game);
@@ -144,6 +174,12 @@ TEST(ShoutOut, DropsASecondShoutWhileOneShows) {
     EXPECT_TRUE(game.sees("third"));
     EXPECT_THAT(game.audio.played,
                 AllOf(Contains("de_star1"), Not(Contains("de_star2")), Contains("de_star3")));
+
+    ShoutOut::announce("brief", 0.2s);
+    game.wait(0.3s);
+    ShoutOut::doShoutOut("fourth", 1s);
+    game.wait(0.1s);
+    EXPECT_TRUE(game.sees("third") && game.sees("fourth")) << "the end of an announcement makes room too";
 }
 
 } // namespace

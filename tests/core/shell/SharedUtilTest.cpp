@@ -61,7 +61,8 @@ TEST(SharedUtil, AStoreFullOfNonsenseStillGivesAGame) {
         values = first.store().values();
     }
     values.erase("firststart");
-    for (const char* key : {"levelsCompleted", "levelscorse", "chineseOpenBossSeals", "wheelPrizeDue"})
+    for (const char* key :
+         {"levelsCompleted", "levelscorse", "chineseOpenBossSeals", "wheelPrizeDue", "applesDue"})
         values[key] = {};
 
     for (const json& nonsense :

@@ -133,13 +133,13 @@ void LevelEnd::gameOver() {
         gameOverContainer_ = &attempt_.foreground().add<GameOverContainer>(level);
     gameOverContainer_->bringToFront();
     // Playing on costs apples, so it is offered only with a move to play.
-    gameOverContainer_->initialize(level->score, gameLost_, gameLost_ && attempt_.shuffler.ensureMove());
+    gameOverContainer_->initialize(gameLost_ && attempt_.shuffler.ensureMove());
 }
 
 void LevelEnd::onContinue() {
     GameUI& ui = GameUI::getInstance();
     playMusic("mainGame");
-    ui.boosterInitUI();
+    ui.updateBooster();
     ui.setMenuTouchable(true);
     if (attempt_.level()->isTimed())
         ui.moreTime();

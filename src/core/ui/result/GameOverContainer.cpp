@@ -7,6 +7,7 @@
 #include "core/ui/result/GameWonBox.h"
 #include "core/ui/result/GameWonBoxBonusLevel.h"
 #include "core/util/Language.h"
+#include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ GameOverContainer::GameOverContainer(std::shared_ptr<Level> level) : level_(std:
     on(FarmEvents::CONTINUE_PLAYING, [this] { onContinuePlaying(); });
 }
 
-void GameOverContainer::initialize(int score, bool gameLost, bool canPlayOn) {
+void GameOverContainer::initialize(bool canPlayOn) {
+    const bool gameLost = !level_->isLevelCleared;
     SoundManager::stopAll();
     setVisible(true);
     if (pig_) {
@@ -40,32 +42,32 @@ void GameOverContainer::initialize(int score, bool gameLost, bool canPlayOn) {
     if (gameLost)
         showLost(canPlayOn);
     else if (level_->isBonusLevel())
-        add<GameWonBoxBonusLevel>(score, level_);
+        add<GameWonBoxBonusLevel>(level_->score, level_);
     else
-        showWon(score);
+        showWon();
 }
 
-void GameOverContainer::showWon(int score) {
-    const int stars = level_->starsFor(score);
+void GameOverContainer::showWon() {
+    const int stars = level_->starsFor(level_->score);
     if (stars > 0) {
         const std::string number = std::to_string(stars);
         ShoutOut::doShoutOut(Language::getString("STAR_" + number), 1s, "star" + number);
     }
     const int apples = APPLES_BY_STARS[stars];
     level_->applesCollected = apples;
+    SharedUtil::transaction([&] {
+        GameWonBox::submitScore(*level_);
+        HUD::getHUDInstance().promiseApples(apples, SlidingBoard::SLIDE_TIME);
+    });
+
     GameWonBox& box = add<GameWonBox>(level_);
-    box.submitScore(score);
+    delay(SlidingBoard::SLIDE_TIME, [&box, apples] { box.setApplesEarned(apples); });
 
     Image& farmer =
         addImage("farmer", {double(Constants::STAGE_WIDTH), Constants::STAGE_HEIGHT}, Anchor::bottomLeft);
     farmer.setScale(characterScale());
     farmer.setTouchable(false);
     farmer.tween(SlidingBoard::SLIDE_TIME).to(Prop::x, Constants::STAGE_WIDTH - farmer.width() + 30);
-
-    // The wallet waits for the farmer itself: the player may have moved on by then.
-    HUD& hud = HUD::getHUDInstance();
-    hud.delay(SlidingBoard::SLIDE_TIME, [&hud, apples] { hud.addApples(apples); });
-    delay(SlidingBoard::SLIDE_TIME, [&box, apples] { box.setApplesEarned(apples); });
 }
 
 void GameOverContainer::showLost(bool canPlayOn) {

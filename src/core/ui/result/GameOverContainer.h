@@ -14,12 +14,12 @@ class GameOverContainer : public BrisklaneSprite {
 public:
     explicit GameOverContainer(std::shared_ptr<Level> level);
 
-    /// Shows the result. If `canPlayOn`, the failed box offers that, and sends CONTINUE_PLAYING when the
-    /// player pays; every other way out is a CHANGE_SCREEN.
-    void initialize(int score, bool gameLost, bool canPlayOn);
+    /// Shows the result that stands in the level's record, and stores a win. If `canPlayOn`, the failed box
+    /// offers that, and sends CONTINUE_PLAYING when the player pays; every other way out is a CHANGE_SCREEN.
+    void initialize(bool canPlayOn);
 
 private:
-    void showWon(int score);
+    void showWon();
     void showLost(bool canPlayOn);
     void onContinuePlaying();
 

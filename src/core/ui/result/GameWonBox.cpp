@@ -39,9 +39,11 @@ GameWonBox::GameWonBox(std::shared_ptr<Level> level)
     slideIn(0.75 * (Constants::STAGE_HEIGHT - getHeight()));
 }
 
-void GameWonBox::submitScore(int score) {
-    SharedUtil::saveLevelsDone(level_->levelId);
-    SharedUtil::setLevelScore(level_->levelId, score);
+void GameWonBox::submitScore(Level& level) {
+    level.starsBefore = SharedUtil::getLevelStars(level.levelId);
+    SharedUtil::saveLevelsDone(level.levelId);
+    SharedUtil::setLevelScore(level.levelId, level.score);
+    SharedUtil::setAchievedStar(level.levelId, level.starsFor(level.score));
 }
 
 void GameWonBox::setApplesEarned(int apples) {

@@ -12,8 +12,9 @@ class GameWonBox : public SlidingBoard {
 public:
     explicit GameWonBox(std::shared_ptr<Level> level);
 
-    /// Stores the level as completed, and the score if it is the level's best.
-    void submitScore(int score);
+    /// Stores the level as completed, with its score and stars where they are its best, and notes in the
+    /// record how many stars it had before.
+    static void submitScore(Level& level);
 
     /// Counts the reward up. It is only shown here, not paid.
     void setApplesEarned(int apples);
