@@ -1,5 +1,5 @@
-#include "core/screens/InGame.h"
 #include "core/screens/game/Attempt.h"
+#include "playtest/BoardPlay.h"
 #include "playtest/MapPlay.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 using namespace playtest;
 
 bool playsBonusLevel(int number) {
-    const Attempt* attempt = InGame::getInstance().attempt();
+    const Attempt* attempt = findAttempt();
     return attempt && attempt->level()->isBonusLevel() && attempt->level()->levelId == number;
 }
 

@@ -3,36 +3,20 @@
 #include "core/screens/mapscreen/MapContainer.h"
 #include "core/ui/HUD.h"
 #include "core/util/Language.h"
-#include "playtest/BoardPlay.h"
 #include "playtest/MapPlay.h"
+#include "playtest/PlainLevel.h"
 
 #include <gtest/gtest.h>
-
-#include <regex>
 
 namespace harvelle {
 namespace {
 
 using namespace playtest;
 
-/// Puts level 2's board under a file name, with one move and the given goal. Any score earns two stars.
-void makeOneMoveLevel(Driver& game, const std::string& name, Level::GoalType goal, int amount) {
-    std::string text = *game.files.read("media/levels/level2.xml");
-    const auto replace = [&](const char* pattern, const std::string& by) {
-        text = std::regex_replace(text, std::regex(pattern), by);
-    };
-    replace(R"(moves="\d+")", R"(moves="1")");
-    replace("<goals [^>]*>",
-            "<goals type=\"" + std::to_string(goal) + "\" amount=\"" + std::to_string(amount) + "\"/>");
-    replace(R"(<stars>[\s\S]*</stars>)", "<stars><star>1</star><star>2</star><star>999999</star></stars>");
-    game.files.texts["media/levels/" + name + ".xml"] = text;
-}
-
-/// Returns when the box that ends the level has come to rest.
-void playOut(Driver& game) {
-    platform::Random random(1);
-    playToTheEnd(game, Player::greedy, random);
-    game.wait(8s);
+/// Plays a level that has just been started and has one move, and returns when its result hangs.
+void playTheOneMove(Driver& game) {
+    game.wait(3s);
+    makeMove(game, PlainLevel::CENTRE_SWAP);
 }
 
 bool seesLivesShop(const Driver& game) {
@@ -40,15 +24,14 @@ bool seesLivesShop(const Driver& game) {
 }
 
 TEST(LevelFlow, LeadsFromTheMapThroughALevelAndItsResultToTheNext) {
-    Driver game(progress(1));
-    makeOneMoveLevel(game, "level2", Level::SCORE, 10);
+    Driver game(withLevel({.amount = 10, .moves = 1, .stars = {1, 2, 999'999}}));
     game.start();
     game.wait(1s);
 
     choose(game, "2");
     EXPECT_TRUE(game.sees("Harvest 10 points!"));
     choose(game, "Play");
-    playOut(game);
+    playTheOneMove(game);
     game.press("Continue");
     game.wait(BOARD_TIME);
     EXPECT_TRUE(game.sees("Level completed!"));
@@ -68,11 +51,10 @@ TEST(LevelFlow, LeadsFromTheMapThroughALevelAndItsResultToTheNext) {
 }
 
 TEST(LevelFlow, ALevelStartedInTheMomentAfterRetryGoesOn) {
-    Driver game(progress(1));
-    makeOneMoveLevel(game, "level2", Level::SCORE, 999999);
+    Driver game(withLevel({.moves = 1}));
     game.start();
     game.level(2);
-    playOut(game);
+    playTheOneMove(game);
     choose(game, "close_button");
     EXPECT_TRUE(game.sees("Level failed!"));
 
@@ -86,11 +68,11 @@ TEST(LevelFlow, ALevelStartedInTheMomentAfterRetryGoesOn) {
 
 TEST(LevelFlow, ABonusLevelBeforeASealEndsAtThatSealOnAUsableMap) {
     Driver game(progress(64, 1, {{"chineseOpenBossSeals", 52}}));
-    makeOneMoveLevel(game, "bonus4", Level::BONUS, 0);
+    game.files.texts["media/levels/bonus4.xml"] = PlainLevel{.goal = Level::BONUS, .moves = 1}.file();
     game.start();
     choose(game, "bonusLevel");
     choose(game, "btnContinue");
-    playOut(game);
+    playTheOneMove(game);
     choose(game, "Continue");
     EXPECT_TRUE(game.sees("64/136"));
 
