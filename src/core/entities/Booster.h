@@ -2,11 +2,17 @@
 
 #include "Constants.h"
 
+#include <string>
+
 namespace harvelle {
 
 /// The stored stock of one in-game booster. It holds nothing but the type, so any copy is up to date.
 class Booster {
 public:
+    /// A booster's large picture, and the language key of its name. The continue has neither.
+    static std::string picture(BoosterType type);
+    static std::string nameKey(BoosterType type);
+
     explicit Booster(BoosterType type) : type_(type) {}
 
     BoosterType type() const { return type_; }

@@ -26,6 +26,7 @@ struct Level {
     };
 
     static constexpr int NO_LIMIT = -1;
+    static constexpr int MAX_STARS = 3;
 
     int levelId = 0;
     Grid<TileType> mapTiles{};
@@ -33,7 +34,7 @@ struct Level {
     Grid<OverlayType> overlay{};
     int maxMoves = NO_LIMIT;
     int time = NO_LIMIT; ///< seconds
-    std::array<int, 3> starsScore{};
+    std::array<int, MAX_STARS> starsScore{};
     std::vector<ItemType> availableItems; ///< the kinds that new pieces are drawn from; never empty
     GoalType goalType = SCORE;
     int goalAmount = 0;
@@ -51,7 +52,7 @@ struct Level {
 
     /// 0 to 3.
     int starsFor(int points) const {
-        int stars = static_cast<int>(starsScore.size());
+        int stars = MAX_STARS;
         while (stars > 0 && points < starsScore[stars - 1])
             --stars;
         return stars;

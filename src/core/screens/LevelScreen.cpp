@@ -5,7 +5,6 @@
 #include "core/ui/TitleRibbon.h"
 #include "core/util/Language.h"
 #include "core/util/SoundManager.h"
-#include "core/util/Util.h"
 
 namespace harvelle {
 namespace {
@@ -15,25 +14,16 @@ constexpr double OUT_Y = -Constants::STAGE_HEIGHT;
 
 } // namespace
 
-LevelScreen::LevelScreen(const std::string& closeSound) : board_(add<BrisklaneSprite>()) {
-    Image& picture = board_.addImage("menue_field_01");
-    const double width = picture.width();
-    middle_ = width / 2;
-    board_.addImage("rope", {24, 20}, Anchor::bottomLeft).setTouchable(false);
-    Image& rightRope = board_.addImage("rope", {width - 24, 20}, Anchor::bottomLeft);
-    rightRope.setScaleX(-1);
-    rightRope.setTouchable(false);
-    picture.bringToFront();
-
-    title_ = &board_.add<TitleRibbon>(picture.bounds());
+LevelScreen::LevelScreen(const std::string& closeSound)
+    : board_(add<RopeBox>("menue_field_01")), title_(board_.add<TitleRibbon>(board_.board())) {
     Button& closeButton = board_.addButton("close_button", [this, closeSound] {
         playSound(closeSound);
         close();
     });
-    closeButton.place({width, 0}, Anchor::topRight);
+    closeButton.place(board_.board().at(Anchor::topRight), Anchor::topRight);
 
-    board_.setScale(Util::fitScale(width));
-    board_.setPosition({(Constants::STAGE_WIDTH - width * board_.scaleX()) / 2, BOARD_TOP});
+    board_.centerHorizontally();
+    board_.setY(BOARD_TOP);
     setVisible(false);
 }
 
@@ -45,9 +35,8 @@ void LevelScreen::disposeTemporarily() {
 }
 
 void LevelScreen::setTitle(const Level& level) {
-    title_->setText(level.isBonusLevel()
-                        ? Language::getString("BONUS_LEVEL")
-                        : Language::getString("LEVEL") + " " + std::to_string(level.levelId));
+    title_.setText(level.isBonusLevel() ? Language::getString("BONUS_LEVEL")
+                                        : Language::getString("LEVEL") + " " + std::to_string(level.levelId));
 }
 
 void LevelScreen::slideIn(Seconds duration) {

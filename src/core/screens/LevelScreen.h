@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/NavigationEvent.h"
-#include "core/objects/BrisklaneSprite.h"
+#include "core/ui/RopeBox.h"
 
 namespace harvelle {
 
@@ -21,7 +21,7 @@ protected:
 
     /// What the content goes on; its origin is the board's top left corner.
     BrisklaneSprite& board() const { return board_; }
-    double middle() const { return middle_; }
+    double middle() const { return board_.board().center().x; }
     void setTitle(const Level& level);
 
     void slideIn(Seconds duration);
@@ -35,9 +35,8 @@ private:
     Tween& leave(display::Easing easing, Callback then);
     void setOpen(bool open);
 
-    BrisklaneSprite& board_;
-    TitleRibbon* title_ = nullptr;
-    double middle_ = 0;
+    RopeBox& board_;
+    TitleRibbon& title_;
     bool open_ = false;
 };
 

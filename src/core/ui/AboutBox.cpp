@@ -23,7 +23,7 @@ AboutBox::AboutBox() : RopeBox("popup_big", true) {
              {size.width * 0.05, size.height * 0.12, size.width * 0.9, size.height * 0.8},
              Fonts::brown(50, HAlign::center, VAlign::top));
     centerHorizontally();
-    RopeBox::animateIn(std::trunc((Constants::STAGE_HEIGHT - getHeight()) * 0.75));
+    RopeBox::animateIn(topAt(0.75));
 }
 
 } // namespace harvelle

@@ -85,6 +85,10 @@ int RopeBox::getHeight() const {
     return static_cast<int>(board_.height * scaleY());
 }
 
+double RopeBox::topAt(double share) const {
+    return std::trunc((Constants::STAGE_HEIGHT - getHeight()) * share);
+}
+
 void RopeBox::centerHorizontally() {
     setX((Constants::STAGE_WIDTH - board_.width * scaleX()) / 2);
 }

@@ -29,6 +29,9 @@ public:
     /// The board's height on the stage; the ropes do not count.
     int getHeight() const;
 
+    /// The y that leaves this share of the stage's spare height above the board: 0.5 centres it.
+    double topAt(double share) const;
+
     void centerHorizontally();
 
     /// From the start of a drop until the start of a lift.

@@ -2,7 +2,8 @@
 
 namespace harvelle {
 
-SlidingBoard::SlidingBoard(std::string_view board) : RopeBox(board) {
+SlidingBoard::SlidingBoard(std::string_view board, Seconds slideTime)
+    : RopeBox(board), slideTime_(slideTime) {
     centerHorizontally();
     setY(parkedY());
 }
@@ -10,13 +11,13 @@ SlidingBoard::SlidingBoard(std::string_view board) : RopeBox(board) {
 void SlidingBoard::slideIn(double top) {
     stopTweens();
     setTouchable(true);
-    tween(SLIDE_TIME, Transition::easeOutBack).to(Prop::y, top);
+    tween(slideTime_, Transition::easeOutBack).to(Prop::y, top);
 }
 
 Tween& SlidingBoard::slideOut() {
     stopTweens();
     setTouchable(false);
-    return tween(SLIDE_TIME, Transition::easeInBack).to(Prop::y, parkedY());
+    return tween(slideTime_, Transition::easeInBack).to(Prop::y, parkedY());
 }
 
 double SlidingBoard::parkedY() const {

@@ -4,13 +4,13 @@
 
 namespace harvelle {
 
-/// A board on ropes that brings its own dimmed stage with it, and so is not counted among the open pop-ups.
-/// It starts out centred, above the stage.
+/// A board on ropes for a layer that dims the stage behind it. Unlike a pop-up over the map it is not counted
+/// as open, and it can slide in again. It starts out centred, above the stage.
 class SlidingBoard : public RopeBox {
 public:
     static constexpr Seconds SLIDE_TIME = 1s;
 
-    explicit SlidingBoard(std::string_view board);
+    explicit SlidingBoard(std::string_view board, Seconds slideTime = SLIDE_TIME);
 
     /// Drops the board until its top is at `top`.
     void slideIn(double top);
@@ -20,6 +20,8 @@ public:
 
 private:
     double parkedY() const;
+
+    Seconds slideTime_;
 };
 
 } // namespace harvelle

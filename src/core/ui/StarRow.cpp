@@ -9,26 +9,22 @@
 namespace harvelle {
 namespace {
 
-constexpr std::string_view SLOT = "level_star_silver";
-constexpr std::array<std::string_view, 3> STARS{"level_star_red_big", "level_star_green_big",
-                                                "level_star_gold_big"};
-constexpr int COUNT = STARS.size();
 constexpr double GAP = 30;
 
 Point slotPosition(int index) {
-    return {index * (Assets::getTexture(SLOT).width() + GAP), 0};
+    return {index * (Assets::getTexture(StarRow::SLOT).width() + GAP), 0};
 }
 
 } // namespace
 
 StarRow::StarRow() {
-    for (int i = 0; i < COUNT; ++i)
+    for (int i = 0; i < Level::MAX_STARS; ++i)
         addImage(SLOT, slotPosition(i));
     setTouchable(false);
 }
 
 void StarRow::showEarned(int stars) {
-    for (int i = 0; i < std::min(stars, COUNT); ++i)
+    for (int i = 0; i < std::min(stars, Level::MAX_STARS); ++i)
         addStar(i);
 }
 

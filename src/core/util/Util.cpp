@@ -65,6 +65,11 @@ Rect Util::stageRect() {
     return {0, 0, static_cast<double>(Constants::STAGE_WIDTH), Constants::STAGE_HEIGHT};
 }
 
+double Util::narrowStageScale() {
+    constexpr double ROOMY_WIDTH = 1280;
+    return std::min(1.0, Constants::STAGE_WIDTH / ROOMY_WIDTH);
+}
+
 double Util::fitScale(double width) {
     constexpr double MARGIN = 12;
     return std::min(1.0, (Constants::STAGE_WIDTH - 2 * MARGIN) / width);

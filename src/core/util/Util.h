@@ -27,6 +27,9 @@ public:
     /// The scale, at most 1, at which a board of this width fits on the stage.
     static double fitScale(double width);
 
+    /// The scale, at most 1, of what would crowd a stage narrower than 16:10: map buttons and characters.
+    static double narrowStageScale();
+
     /// The stored language if it is one of ours, else the device's, else English.
     static std::string getLanguage();
 

@@ -21,7 +21,7 @@ TEST(BoosterColumn, EachButtonUsesUpItsOwnBoosterAndNoMove) {
         Driver game(withLevel(WITH_A_FLOWER, {{"boosterPlusOne", ONE_OF_EACH}}));
         game.start();
         enterLevel(game);
-        choose(game, BoosterInGame::picture(type));
+        choose(game, Booster::picture(type));
         if (type == BOOSTER_SICKLE || type == BOOSTER_TRACTOR)
             game.tap(centreOf({6, 0}));
         settle(game);

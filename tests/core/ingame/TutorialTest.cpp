@@ -1,6 +1,6 @@
 #include "core/screens/Tutorial/Tutorial.h"
 #include "Game.h"
-#include "core/ui/ingame/BoosterInGame.h"
+#include "core/entities/Booster.h"
 #include "core/ui/ingame/GameUI.h"
 #include "playtest/MapPlay.h"
 #include "playtest/PlainLevel.h"
@@ -97,7 +97,7 @@ TEST(Tutorial, ABoosterLessonTopsItsStockUpAndEndsWithItsButton) {
         enterLevel(game);
         stocks[booster] = after;
         EXPECT_EQ(game.stored("boosterPlusOne"), stocks);
-        choose(game, BoosterInGame::picture(booster));
+        choose(game, Booster::picture(booster));
         EXPECT_FALSE(teaches(game));
     }
 }

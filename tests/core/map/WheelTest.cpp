@@ -20,7 +20,7 @@ using Wealth = std::map<std::string, int>;
 Wealth wealth() {
     Wealth all{{"appleIcon", SharedUtil::loadApples()}, {"heart_big", SharedUtil::loadLifesMax()}};
     for (int type = BOOSTER_SICKLE; type <= BOOSTER_GIFT; ++type)
-        all["booster_big_0" + std::to_string(type)] = SharedUtil::fetchBooster(BoosterType(type)).inventory();
+        all[Booster::picture(BoosterType(type))] = SharedUtil::fetchBooster(BoosterType(type)).inventory();
     return all;
 }
 

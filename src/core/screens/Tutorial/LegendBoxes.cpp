@@ -1,7 +1,8 @@
 #include "core/screens/Tutorial/LegendBoxes.h"
 
+#include "core/entities/Booster.h"
 #include "core/particles/Sparkling.h"
-#include "core/ui/ingame/BoosterInGame.h"
+#include "core/ui/LegendRow.h"
 #include "core/util/Language.h"
 
 namespace harvelle {
@@ -28,13 +29,8 @@ LegendBox::LegendBox()
 
 TutorialBooster::TutorialBooster() {
     for (const auto& [type, descriptionKey] : BOOSTER_ROWS) {
-        Image& back = addImage("menue_box_04", {}, Anchor::center);
-        back.setPosition({board().center().x, (back.height() + 12) * int{type} - 10});
-        const Rect row = back.bounds();
-        addImage(BoosterInGame::picture(type), {row.x + 56, row.center().y}, Anchor::center)
-            .scaleToHeight(row.height - 6);
-        addLabel(Language::getString(descriptionKey),
-                 {row.x + 116, row.y + 8, row.width - 140, row.height - 16}, Fonts::brown(28, HAlign::left));
+        auto& row = add<LegendRow>(Booster::picture(type), Language::getString(descriptionKey));
+        row.setPosition({board().center().x, (row.height() + 12) * int{type} - 10});
     }
 }
 

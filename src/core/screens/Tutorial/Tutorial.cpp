@@ -1,6 +1,5 @@
 #include "core/screens/Tutorial/Tutorial.h"
 
-#include "Assets.h"
 #include "core/objects/Item.h"
 #include "core/objects/Tile.h"
 #include "core/util/SoundManager.h"

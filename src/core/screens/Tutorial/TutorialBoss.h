@@ -8,7 +8,7 @@ namespace harvelle {
 /// Introduces the boss.
 class TutorialBoss : public Tutorial {
 public:
-    TutorialBoss(const Grid<Tile*>& tiles)
+    explicit TutorialBoss(const Grid<Tile*>& tiles)
         : Tutorial(tiles, {.text = Language::getString("TUTORIAL_BOSS"), .closeButton = true}) {
         drawExhibit("boss_idle_01", 1.5);
     }

@@ -21,7 +21,7 @@ TutorialUseBooster::TutorialUseBooster(const Grid<Tile*>& tiles, std::string tex
     hole->setBlendMode(BlendMode::erase);
     draw(hole);
 
-    const Rect plate = drawExhibit(BoosterInGame::picture(booster.type()), 1.5);
+    const Rect plate = drawExhibit(Booster::picture(booster.type()), 1.5);
     const Point way = button.globalBounds().at({0.375, 0.5}) - plate.center();
     const double distance = std::hypot(way.x, way.y);
     const auto arrow = Assets::getImage("tut_arrow");

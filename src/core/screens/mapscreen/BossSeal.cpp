@@ -52,7 +52,7 @@ void BossSeal::playOpening() {
     opened_ = true;
     tween(2s, Transition::easeOut).to(Prop::rotation, 6).fadeTo(0).then([this] { setVisible(false); });
     playSound("boss_lock_unlocked_ op1");
-    dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_PREGAME, nullptr});
+    dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_PREGAME});
 }
 
 } // namespace harvelle

@@ -2,13 +2,14 @@
 
 #include "Assets.h"
 #include "Fonts.h"
+#include "core/entities/Level.h"
 #include "core/events/NavigationEvent.h"
 #include "core/screens/PreGame.h"
 #include "core/screens/mapscreen/FBShield.h"
-#include "core/screens/mapscreen/MapLayout.h"
 #include "core/ui/HUD.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"
+#include "core/util/Util.h"
 
 namespace harvelle {
 
@@ -21,7 +22,7 @@ LevelButton::LevelButton(int nr, std::string_view face)
     : lvlNr_(nr), face_(addButton(face, [this] { onClick(); })) {
     face_.alignPivot();
     add<FBShield>().place({0, -50}, Anchor::center);
-    setScale(MapLayout::buttonScale());
+    setScale(Util::narrowStageScale());
     setVisible(false);
 }
 
@@ -33,7 +34,7 @@ void LevelButton::addStars() {
     // Below a standard face, whichever face this button has; the middle one hangs lower.
     const double faceHeight = Assets::getTexture("farm_map_lvl").height();
     const double step = Assets::getTexture("star_ingame_gray").width();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Level::MAX_STARS; ++i) {
         const Point top{(i - 1) * step, (i == 1 ? 0.4 : 0.3) * faceHeight};
         row.addImage("star_ingame_gray", top, Anchor::top);
         stars_.push_back(&row.addImage("star_ingame_" + std::to_string(i + 1), top, Anchor::top));
@@ -47,7 +48,7 @@ void LevelButton::setOn() {
     setVisible(true);
     face_.setFilter(Filter::gray);
     setScale(0);
-    tween(0.5s, Transition::easeOutBack).scaleTo(MapLayout::buttonScale());
+    tween(0.5s, Transition::easeOutBack).scaleTo(Util::narrowStageScale());
 }
 
 void LevelButton::setDone() {
@@ -68,7 +69,7 @@ void LevelButton::onClick() {
         return;
     }
     dispatch(CHOSEN);
-    dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_PREGAME, nullptr});
+    dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_PREGAME});
     openPreLevelBoard();
 }
 

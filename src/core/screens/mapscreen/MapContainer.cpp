@@ -22,7 +22,6 @@ namespace {
 
 /// A level button shows while its centre lies between the top of the stage and this height.
 constexpr double CLIP_BOTTOM = Constants::STAGE_HEIGHT + 50;
-constexpr int MAX_STARS = 3;
 
 /// Level 0 stands for the foot of the map, where a new player begins.
 Point levelPoint(int nr) {
@@ -146,7 +145,7 @@ void MapContainer::showStars() {
     stars.resize(std::max<std::size_t>(stars.size(), Constants::MAX_LEVEL_ID + 1));
     std::replace_if(
         stars.begin(), stars.begin() + Constants::MAX_LEVEL_ID + 1,
-        [](int count) { return count < 0 || count > MAX_STARS; }, 0);
+        [](int count) { return count < 0 || count > Level::MAX_STARS; }, 0);
     SharedUtil::saveLevels(stars);
 
     for (LevelButton* button : levels_)

@@ -66,9 +66,4 @@ inline Point toMap(Point design) {
             -design.y / DESIGN_WIDTH * Constants::STAGE_WIDTH};
 }
 
-/// On a narrow stage the points move closer together, and the buttons shrink with them.
-inline double buttonScale() {
-    return std::min(1.0, Constants::STAGE_WIDTH / 1280.0);
-}
-
 } // namespace harvelle::MapLayout

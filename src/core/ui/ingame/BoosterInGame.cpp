@@ -11,7 +11,8 @@ constexpr double ACTIVE_SCALE = 0.75;
 
 BoosterInGame::BoosterInGame(Booster booster)
     : booster_(booster), bg_(addImage("booster_button_0" + std::to_string(booster.type()))),
-      boosterArt_(addImage(picture(booster.type()), {}, Anchor::center)), badge_(add<BrisklaneSprite>()) {
+      boosterArt_(addImage(Booster::picture(booster.type()), {}, Anchor::center)),
+      badge_(add<BrisklaneSprite>()) {
     boosterArt_.setPosition({0.375 * boosterArt_.width(), 0.45 * bg_.height()});
     boosterArt_.setScale(Constants::BOOSTER_SCALE_FACTOR);
     setX(RESTING_X);

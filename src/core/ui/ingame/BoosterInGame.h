@@ -11,9 +11,6 @@ public:
     /// An active button slides out from here to 0.
     static constexpr double RESTING_X = 45;
 
-    /// The name of a booster's large picture.
-    static std::string picture(BoosterType type) { return "booster_big_0" + std::to_string(type); }
-
     explicit BoosterInGame(Booster booster);
 
     Booster booster() const { return booster_; }

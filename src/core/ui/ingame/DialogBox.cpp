@@ -1,38 +1,19 @@
 #include "core/ui/ingame/DialogBox.h"
 
 #include "core/events/FarmEvents.h"
-#include "core/ui/SlidingBoard.h"
 #include "core/util/SoundManager.h"
 
 namespace harvelle {
 
 DialogBox::DialogBox(std::string closeSound)
-    : closeSound_(std::move(closeSound)), dimmer_(addDimmer(0)), board_(add<SlidingBoard>("menue_field_01")) {
-    board_.addButton("close_button", [this] { close(); }).place({board_.board().width, -14}, Anchor::top);
-    dimmer_.tween(0.5s).fadeTo(0.75);
-    board_.slideIn(70);
-}
-
-BrisklaneSprite& DialogBox::board() const {
-    return board_;
-}
-
-Rect DialogBox::across(double top, Size size) const {
-    return {(board_.board().width - size.width) / 2, top, size.width, size.height};
-}
-
-Node& DialogBox::addOkButton(std::string text, double aboveEdge, Callback onPress) {
-    BLButton& button = board_.add<BLButton>(std::move(text));
-    button.place(board_.board().at(Anchor::bottom) - Point{0, aboveEdge}, Anchor::bottom);
-    button.on(TRIGGERED, std::move(onPress));
-    return button;
+    : DimmedPopUp({.board = "menue_field_01", .dimAlpha = 0.75, .dimTime = 0.5s, .spaceAbove = 0.44}),
+      closeSound_(std::move(closeSound)) {
+    addCloseButton([this] { close(); }).place({boardArea().width, -14}, Anchor::top);
 }
 
 void DialogBox::close() {
     playSound(closeSound_);
-    dimmer_.stopTweens();
-    dimmer_.tween(0.5s).fadeTo(0);
-    board_.slideOut().then([this] { dispose(); });
+    slideOut();
     dispatch(FarmEvents::RESUME_GAME);
 }
 

@@ -31,7 +31,7 @@ Sprite& foreground() {
 bool hasFlower(const Grid<Tile*>& tiles) {
     for (const auto& row : tiles) {
         for (const Tile* tile : row) {
-            if (tile && dynamic_cast<const Flower*>(tile->item()))
+            if (dynamic_cast<const Flower*>(tile->item()))
                 return true;
         }
     }

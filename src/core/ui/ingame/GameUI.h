@@ -25,7 +25,7 @@ public:
 
     GameUI();
 
-    /// Sets up the level's panels; a timed level's clock starts to run. The grid may be filled afterwards.
+    /// Sets up the level's panels; a timed level's clock starts to run. The pieces may be dealt afterwards.
     void initLevel(std::shared_ptr<const Level> level, const Grid<Tile*>& tiles);
 
     /// Ends the clock, the hits under way and the goals pop-up. Harmless without a level.

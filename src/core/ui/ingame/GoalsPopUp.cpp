@@ -12,7 +12,7 @@ GoalsPopUp::GoalsPopUp(const Level& level) : RopeBox("popup_booster") {
     goal.place(board().center() + Point{0, 10}, Anchor::center);
 
     centerHorizontally();
-    animateIn((Constants::STAGE_HEIGHT - getHeight()) / 2.0);
+    animateIn(topAt(0.5));
     delay(2s, [this] { animateOut(true); });
 }
 

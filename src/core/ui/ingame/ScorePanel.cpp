@@ -14,7 +14,7 @@ constexpr double LEFTMOST_STAR = 42;
 
 } // namespace
 
-ScorePanel::ScorePanel(const std::array<int, 3>& starsScore) {
+ScorePanel::ScorePanel(const std::array<int, Level::MAX_STARS>& starsScore) {
     setTouchable(false);
     addImage("score_box");
 

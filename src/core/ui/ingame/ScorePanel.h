@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/entities/Level.h"
 #include "core/objects/BrisklaneSprite.h"
 
 #include <array>
@@ -11,7 +12,7 @@ class ScoreBar;
 /// The score as a number and as a bar, with a star that lights up at each of the level's three thresholds.
 class ScorePanel : public BrisklaneSprite {
 public:
-    explicit ScorePanel(const std::array<int, 3>& starsScore);
+    explicit ScorePanel(const std::array<int, Level::MAX_STARS>& starsScore);
 
     int getScore() const { return score_; }
     void setScoreValue(int score);
@@ -22,7 +23,7 @@ private:
         Image* image = nullptr;
     };
 
-    std::array<StarScore, 3> stars_;
+    std::array<StarScore, Level::MAX_STARS> stars_;
     ScoreBar* bar_ = nullptr;
     TextField* text_ = nullptr;
     Task pulse_;

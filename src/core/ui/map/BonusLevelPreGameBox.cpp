@@ -37,7 +37,7 @@ void BonusLevelPreGameBox::addReward(int stars, BoosterType booster, double y) {
             .setScale(0.85);
     row.addLabel("=", Rect::around({}, {90, 90}), Fonts::brown(72));
     row.addImage("big_bg_box", {170, 0}, Anchor::center).setScale(0.5);
-    row.addImage("booster_big_0" + std::to_string(booster), {170, 0}, Anchor::center).setScale(0.8);
+    row.addImage(Booster::picture(booster), {170, 0}, Anchor::center).setScale(0.8);
 }
 
 void BonusLevelPreGameBox::start() {

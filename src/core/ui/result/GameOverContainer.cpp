@@ -9,6 +9,7 @@
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"
+#include "core/util/Util.h"
 
 #include <algorithm>
 
@@ -16,11 +17,6 @@ namespace harvelle {
 namespace {
 
 constexpr int APPLES_BY_STARS[] = {10, 25, 50, 100};
-
-/// On a narrow stage the characters shrink, to keep off the box's words.
-double characterScale() {
-    return std::min(1.0, Constants::STAGE_WIDTH / 1280.0);
-}
 
 } // namespace
 
@@ -65,7 +61,7 @@ void GameOverContainer::showWon() {
 
     Image& farmer =
         addImage("farmer", {double(Constants::STAGE_WIDTH), Constants::STAGE_HEIGHT}, Anchor::bottomLeft);
-    farmer.setScale(characterScale());
+    farmer.setScale(Util::narrowStageScale());
     farmer.setTouchable(false);
     farmer.tween(SlidingBoard::SLIDE_TIME).to(Prop::x, Constants::STAGE_WIDTH - farmer.width() + 30);
 }
@@ -74,12 +70,12 @@ void GameOverContainer::showLost(bool canPlayOn) {
     if (!gameOverBox_) {
         gameOverBox_ = &add<GameOverBox>(level_);
         pig_ = &addImage("character_pig", {0, Constants::STAGE_HEIGHT - 50}, Anchor::bottomLeft);
-        pig_->setScaleX(-characterScale());
-        pig_->setScaleY(characterScale());
+        pig_->setScaleX(-Util::narrowStageScale());
+        pig_->setScaleY(Util::narrowStageScale());
         pig_->setTouchable(false);
     }
     gameOverBox_->setCanPlayOn(canPlayOn);
-    gameOverBox_->slideIn((Constants::STAGE_HEIGHT - gameOverBox_->getHeight()) / 2.0);
+    gameOverBox_->slideIn(gameOverBox_->topAt(0.5));
     pig_->setX(Constants::STAGE_WIDTH + pig_->width());
     pig_->tween(SlidingBoard::SLIDE_TIME, Transition::easeOut).to(Prop::x, Constants::STAGE_WIDTH);
 }

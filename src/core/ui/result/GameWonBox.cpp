@@ -36,7 +36,7 @@ GameWonBox::GameWonBox(std::shared_ptr<Level> level)
     button.on(TRIGGERED, [this] { dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level_}); });
 
     playMusic("win");
-    slideIn(0.75 * (Constants::STAGE_HEIGHT - getHeight()));
+    slideIn(topAt(0.75));
 }
 
 void GameWonBox::submitScore(Level& level) {

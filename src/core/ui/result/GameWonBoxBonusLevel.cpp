@@ -1,11 +1,12 @@
 #include "core/ui/result/GameWonBoxBonusLevel.h"
 
 #include "Assets.h"
+#include "core/entities/Booster.h"
 #include "core/events/NavigationEvent.h"
 #include "core/pools/ImagePool.h"
 #include "core/screens/mapscreen/MapContainer.h"
 #include "core/ui/RotatingLight.h"
-#include "core/ui/ingame/BoosterInGame.h"
+#include "core/ui/StarRow.h"
 #include "core/ui/result/CountUp.h"
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
@@ -13,9 +14,6 @@
 
 namespace harvelle {
 namespace {
-
-constexpr std::string_view STAR_TEXTURES[] = {"level_star_red_big", "level_star_green_big",
-                                              "level_star_gold_big"};
 
 void bounce(Node& node, double from, double to) {
     node.stopTweens();
@@ -31,13 +29,13 @@ GameWonBoxBonusLevel::GameWonBoxBonusLevel(int coins, std::shared_ptr<const Leve
       level_(std::move(level)) {
     const double middle = board().center().x;
     for (int i = 0; i < std::ssize(stars_); ++i)
-        stars_[i] = &addImage("level_star_silver", {middle + 100 * (i - 1), 104}, Anchor::center);
+        stars_[i] = &addImage(StarRow::SLOT, {middle + 100 * (i - 1), 104}, Anchor::center);
 
     const Point light{middle, 284};
     addImage("menue_box_03", {middle, 170}, Anchor::top);
     add<RotatingLight>().setPosition(light);
     auto& countUp = add<CountUp>(CountUp::Flight{AppleCoinPool::getInstance(), 1, {0, 90}, light});
-    shownBooster_ = &addImage(BoosterInGame::picture(reward(1)), light, Anchor::center);
+    shownBooster_ = &addImage(Booster::picture(reward(1)), light, Anchor::center);
     shownBooster_->setVisible(false);
     counter_ = &addLabel("0", {middle - 150, 382, 300, 54}, Fonts::white(50));
     addLabel(Language::getString("APPLE_COINS"), {middle - 320, 434, 640, 50}, Fonts::brown(40));
@@ -45,7 +43,7 @@ GameWonBoxBonusLevel::GameWonBoxBonusLevel(int coins, std::shared_ptr<const Leve
     if (const int stars = starsBeaten(coins))
         SharedUtil::incrementBooster(reward(stars), 1);
     centerHorizontally();
-    animateIn((Constants::STAGE_HEIGHT - getHeight()) / 2.0);
+    animateIn(topAt(0.5));
     timeout(1s, [this, &countUp, coins] { countUp.start(coins, [this](int shown) { showCount(shown); }); });
 }
 
@@ -65,9 +63,9 @@ void GameWonBoxBonusLevel::showCount(int coins) {
 
 void GameWonBoxBonusLevel::showNextStar() {
     Image& star = *stars_[starsShown_];
-    star.setTexture(Assets::getTexture(STAR_TEXTURES[starsShown_]));
+    star.setTexture(Assets::getTexture(StarRow::STARS[starsShown_]));
     bounce(star, 0.5, 1);
-    shownBooster_->setTexture(Assets::getTexture(BoosterInGame::picture(reward(++starsShown_))));
+    shownBooster_->setTexture(Assets::getTexture(Booster::picture(reward(++starsShown_))));
     shownBooster_->setVisible(true);
     bounce(*shownBooster_, 1, 1.5);
     playSound("boing");

@@ -20,7 +20,7 @@ private:
     void onOkay();
 
     std::shared_ptr<const Level> level_;
-    std::array<Image*, 3> stars_{};
+    std::array<Image*, Level::MAX_STARS> stars_{};
     int starsShown_ = 0;
     Image* shownBooster_ = nullptr;
     TextField* counter_ = nullptr;

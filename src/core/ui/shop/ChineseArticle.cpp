@@ -1,6 +1,7 @@
 #include "core/ui/shop/ChineseArticle.h"
 
 #include "Assets.h"
+#include "core/entities/Booster.h"
 #include "core/ui/BLButton.h"
 #include "core/ui/shop/ArticleFactory.h"
 #include "core/ui/shop/BrisklaneArticleValues.h"
@@ -18,7 +19,7 @@ constexpr std::string_view BACK = "menue_box_05";
 constexpr std::string_view NUMBER_FIELD = "goals_numberfield_big";
 
 std::string pictureOf(BoosterType type) {
-    return type == BOOSTER_GIFT ? "gift" : fmt::format("booster_big_0{}", static_cast<int>(type));
+    return type == BOOSTER_GIFT ? "gift" : Booster::picture(type);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ int BoardCountPanel::getAmountLeft() const {
     int count = 0;
     for (int row = Constants::FIRST_VISIBLE_ROW; row < Constants::SIZE_BOARD_ROWS; ++row) {
         for (const Tile* tile : tiles_[row])
-            count += tile && counts(*tile);
+            count += counts(*tile);
     }
     return count;
 }

@@ -14,7 +14,7 @@ public:
     /// The strip at the foot of the box that is kept free for the move counter or the clock.
     static constexpr Rect FOOT{26, 310, 188, 48};
 
-    /// The panel of the level's goal type. The grid must outlive its use, and may be filled later.
+    /// The panel of the level's goal type. The grid must outlive its use, and may get its pieces later.
     static std::shared_ptr<GoalPanel> create(const Level& level, const Grid<Tile*>& tiles);
 
     /// Counts a piece that leaves a free cell, if it matters.
