@@ -50,6 +50,23 @@ TEST(BoosterColumn, ASecondTapPutsTheBoosterBackHoweverSoonItComes) {
     EXPECT_EQ(game.stored("boosterPlusOne"), ONE_OF_EACH);
 }
 
+TEST(BoosterColumn, ABoosterThatTheBoardRefusesGoesBackUnused) {
+    Driver game(withLevel({}, {{"boosterPlusOne", ONE_OF_EACH}}));
+    game.start();
+    enterLevel(game);
+    const Rect atRest = game.find("booster_big_03")->bounds;
+    swipe(game, PlainLevel::CENTRE_SWAP);
+    choose(game, "booster_big_03");
+    settle(game);
+    EXPECT_EQ(game.find("booster_big_03")->bounds, atRest) << "while pieces move";
+
+    choose(game, "booster_big_01");
+    choose(game, "booster_big_03");
+    game.wait(3s);
+    EXPECT_EQ(game.find("booster_big_03")->bounds, atRest) << "while the sickle waits";
+    EXPECT_EQ(game.stored("boosterPlusOne"), ONE_OF_EACH);
+}
+
 TEST(BoosterColumn, TheWateringCanIsOffWithoutFlowers) {
     Driver game(withLevel({}, {{"boosterPlusOne", ONE_OF_EACH}}));
     game.start();

@@ -56,6 +56,18 @@ TEST(Map, CoastsWithTheLastStepOfADragAndStopsAtItsEnds) {
     }
 }
 
+TEST(Map, ShowsAButtonFromTheTopOfTheStageToFiftyBelowItsBottom) {
+    Driver game(progress(60));
+    game.start();
+    const Point grip{5, 400};
+    const double start = stageY(60);
+    game.touch(TouchPhase::began, grip);
+    for (const auto& [y, shown] : {std::pair{-2.0, false}, {2.0, true}, {848.0, true}, {852.0, false}}) {
+        game.touch(TouchPhase::moved, grip + Point{0, y - start});
+        EXPECT_EQ(map().getLevel(60).visible(), shown) << y;
+    }
+}
+
 TEST(Map, ADragThatBeginsOnAButtonOpensNoLevel) {
     Driver game(progress(20));
     game.start();
