@@ -195,6 +195,13 @@ void Driver::shot(const std::filesystem::path& file) {
     platform::savePng(glRenderer().readBack(), file);
 }
 
+void Driver::drawEvery(Seconds period) {
+    watch([this, every = stepsIn(period), steps = 0L]() mutable {
+        if (++steps % every == 0)
+            application().draw();
+    });
+}
+
 std::vector<Sight> Driver::sights() const {
     requireRunning();
     return lookAtScreen();

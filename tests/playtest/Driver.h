@@ -112,6 +112,9 @@ public:
     /// Calls `check` after every step from now on.
     void watch(std::function<void()> check) { checks_.push_back(std::move(check)); }
 
+    /// Draws a frame this often from now on, with whichever renderer the device has.
+    void drawEvery(Seconds period);
+
 private:
     void play(int number, bool isBonus);
     void requireRunning() const;

@@ -17,6 +17,7 @@
 #include "playtest/commands/Command.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -37,11 +38,25 @@ constexpr int APPLES_TO_GO_SHOPPING = 3000;
 /// By this level the pools and caches are full.
 constexpr int WARMED_UP = 20;
 
-double residentMiB() {
+struct Request {
+    int lastLevel = Constants::MAX_LEVEL_ID;
+    bool drawn = false;
+};
+
+/// In MiB. The heap in use also shows a growth that still fits into pages which the loading has left free.
+struct Memory {
+    double resident;
+    double heap;
+};
+
+Memory measureMemory() {
+    constexpr double MIB = 1 << 20;
     double size = 0;
     double pages = 0;
     std::ifstream("/proc/self/statm") >> size >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    const auto heap = mallinfo2();
+    return {pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MIB,
+            static_cast<double>(heap.uordblks + heap.hblkhd) / MIB};
 }
 
 double rounded(double value) {
@@ -51,28 +66,32 @@ double rounded(double value) {
 /// A patient player who starts with a new store, and never pays to play on.
 class Campaign {
 public:
-    explicit Campaign(std::uint64_t seed) : game_({.device = {.seed = seed}}), random_(~seed) {
+    Campaign(std::uint64_t seed, bool drawn)
+        : game_({.device = {.seed = seed, .drawn = drawn}}), random_(~seed) {
         game_.log.recording = false;
         game_.watch(ScreenChecks());
+        game_.drawEvery(2s);
     }
 
     json play(int lastLevel) {
         game_.start();
-        double memoryWarmedUp = residentMiB();
+        Memory warmedUp = measureMemory();
         for (int level = 1; level <= lastLevel; ++level) {
             complete(level);
             if (level == WARMED_UP)
-                memoryWarmedUp = residentMiB();
+                warmedUp = measureMemory();
         }
         if (lastLevel == Constants::MAX_LEVEL_ID)
             game_.waitFor(Language::getString("GAME_FINISCHED"));
 
+        const Memory last = measureMemory();
         json report = counts_;
         report.update({{"levelsCompleted", SharedUtil::loadLevelsDone()},
                        {"stars", SharedUtil::getStarsAchieved()},
                        {"apples", SharedUtil::loadApples()},
                        {"gameHours", rounded(game_.elapsed() / 1h)},
-                       {"memoryGrowthMiB", rounded(residentMiB() - memoryWarmedUp)}});
+                       {"memoryGrowthMiB", rounded(last.resident - warmedUp.resident)},
+                       {"heapGrowthMiB", rounded(last.heap - warmedUp.heap)}});
         return report;
     }
 
@@ -213,11 +232,14 @@ private:
 };
 
 Command::Action define(CLI::App& options) {
-    const auto lastLevel = std::make_shared<int>(Constants::MAX_LEVEL_ID);
-    options.add_option("--until", *lastLevel, "The last level to complete")
+    const auto request = std::make_shared<Request>();
+    options.add_option("--until", request->lastLevel, "The last level to complete")
         ->check(CLI::Range(1, Constants::MAX_LEVEL_ID))
         ->capture_default_str();
-    return [lastLevel](std::uint64_t& seed) { std::cout << Campaign(seed).play(*lastLevel) << '\n'; };
+    options.add_flag("--drawn", request->drawn, "Use the real renderer, so that its memory counts too");
+    return [request](std::uint64_t& seed) {
+        std::cout << Campaign(seed, request->drawn).play(request->lastLevel) << '\n';
+    };
 }
 
 const Command CAMPAIGN("campaign", "Play from a new store to the closing message, by touches alone", define);

@@ -102,6 +102,7 @@ public:
         if (random_.below(3) == 0)
             shortenLevels(game_.files, random_);
         game_.watch(ScreenChecks());
+        game_.drawEvery(request.shot.empty() ? 0.25s : 5s);
         game_.watch([this] { played_ += platform::FRAME; });
     }
 
