@@ -197,8 +197,12 @@ void Driver::shot(const std::filesystem::path& file) {
 
 void Driver::drawEvery(Seconds period) {
     watch([this, every = stepsIn(period), steps = 0L]() mutable {
-        if (++steps % every == 0)
-            application().draw();
+        if (++steps % every != 0)
+            return;
+        application().draw();
+        // No window takes the frames, and the driver would queue them up.
+        if (drawn())
+            glRenderer().finish();
     });
 }
 
