@@ -5,6 +5,7 @@
 #include "core/ui/SoundButton.h"
 #include "core/ui/wheel/WheelOfFortuneButton.h"
 #include "core/util/CustomTransitions.h"
+#include "core/util/Log.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
 
@@ -13,7 +14,17 @@
 namespace harvelle {
 namespace {
 
+constexpr std::string_view TAG = "HUDBar";
 constexpr Size COUNTER_BOX{160, 40};
+
+void openCommunityPage() {
+    playSound("click");
+    const platform::Device& device = Util::device();
+    if (device.settings.communityPage.empty())
+        Log::d(TAG, "The settings name no community page");
+    else
+        device.system.openAddress(device.settings.communityPage);
+}
 
 } // namespace
 
@@ -55,10 +66,7 @@ void HUDBar::addWallet(HUD& hud) {
 }
 
 void HUDBar::addButtonRow(HUD& hud) {
-    Button& community = addButton("button_fb", [] {
-        playSound("click");
-        Util::device().system.openAddress(Util::device().settings.communityPage);
-    });
+    Button& community = addButton("button_fb", openCommunityPage);
     soundButton_ = &add<SoundButton>();
     auto& wheel = add<WheelOfFortuneButton>();
     Button& about = addButton("button_bl", [&hud] { hud.addAboutBox(); });

@@ -72,6 +72,14 @@ TEST(HUD, TheCreditsOpenOnceAndTheCommunityButtonOpensItsPage) {
     EXPECT_THAT(game.system.addressesOpened, testing::ElementsAre("https://example.org/farm"));
 }
 
+TEST(HUD, WithoutAnAddressTheCommunityButtonOnlyLogs) {
+    Driver game(progress(1));
+    game.start();
+    game.press("button_fb");
+    EXPECT_THAT(game.system.addressesOpened, testing::IsEmpty());
+    EXPECT_THAT(game.log.lines, Contains(testing::HasSubstr("no community page")));
+}
+
 TEST(Shell, ASplashCoversTheGameUntilItsTexturesAreBack) {
     Driver game(progress(1));
     game.start();
