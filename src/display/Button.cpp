@@ -34,7 +34,7 @@ Rect Button::localBounds() const {
 
 Node* Button::hitTest(Point point) {
     Node* child = Sprite::hitTest(point);
-    return child ? child : Node::hitTest(point); // NOLINT(bugprone-parent-virtual-call): the face is no child
+    return child ? child : Node::hitTest(point); // the face is no child
 }
 
 void Button::follow(const Touch& touch) {

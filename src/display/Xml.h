@@ -8,8 +8,7 @@
 
 namespace display {
 
-/// Parses a text into `document` and gives its root. Throws std::runtime_error unless that has the given
-/// name.
+/// Parses a text into `document` and gives its root. Throws std::runtime_error unless it is `rootName`.
 inline pugi::xml_node parseXml(pugi::xml_document& document, std::string_view text, const char* rootName) {
     if (const auto result = document.load_buffer(text.data(), text.size()); !result)
         throw std::runtime_error(result.description());

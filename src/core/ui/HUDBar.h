@@ -7,8 +7,7 @@ namespace harvelle {
 class HUD;
 class SoundButton;
 
-/// What the HUD shows along the top of the stage: the counters, the row of buttons and the corner shop
-/// button.
+/// What the HUD shows along the top of the stage: the counters, a row of buttons and the shop button.
 class HUDBar : public BrisklaneSprite {
 public:
     explicit HUDBar(HUD& hud);

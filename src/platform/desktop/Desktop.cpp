@@ -15,8 +15,6 @@
 #include "platform/desktop/SystemTypefaces.h"
 #include "platform/desktop/ThreadWorkers.h"
 
-#include <malloc.h>
-
 #include <csignal>
 #include <iostream>
 #include <random>
@@ -60,8 +58,6 @@ void run(const Program& program, const Options& options) {
     MainLoop::catchSignals();
     // A limit on the size of files then fails a write, as a full disk does, instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Gives the memory of decoded pictures back once they are uploaded; the workers' heaps would keep it.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
     auto [settings, info] = configure(program, options);
     FolderFiles files(findResources());

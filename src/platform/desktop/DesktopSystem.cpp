@@ -44,7 +44,7 @@ bool isSafeAddress(std::string_view address) {
 }
 
 std::string systemLanguage() {
-    const SdlPointer<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    const Owned<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
     const std::string language = locales && locales->language ? locales->language : "";
     return language.size() < 2 ? DeviceInfo{}.language : language;
 }

@@ -17,7 +17,7 @@ public:
 private:
     LogSink& log_;
     Subsystem sensors_{SDL_INIT_SENSOR};
-    SdlPointer<SDL_Sensor, SDL_SensorClose> accelerometer_;
+    Owned<SDL_Sensor, SDL_SensorClose> accelerometer_;
 };
 
 /// Whether this is a web or app-store address, and so can name no local file, program or option.

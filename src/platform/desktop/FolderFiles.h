@@ -21,8 +21,7 @@ private:
 /// The whole file; nothing if it is missing, a folder or unreadable.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
-/// The folder that holds "media", in a build folder and under an install prefix alike. Throws if it is
-/// missing.
+/// The folder that holds "media", in a build folder or under an install prefix. Throws if there is none.
 std::filesystem::path findResources();
 
 } // namespace platform::desktop

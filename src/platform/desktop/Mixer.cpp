@@ -14,7 +14,7 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
 
 struct Chunk : Sound {
-    SdlPointer<Mix_Chunk, Mix_FreeChunk> samples;
+    Owned<Mix_Chunk, Mix_FreeChunk> samples;
 };
 
 /// ALSA prints a page of complaints on a machine without a sound card.

@@ -34,10 +34,10 @@ ScreenSize ScreenSize::parse(std::string_view text) {
 
 std::optional<Options> Options::parse(int argc, const char* const* argv, const std::string& version) {
     Options options;
-    std::string size = "1280x800";
+    std::string size = fmt::format("{}x{}", options.size.width, options.size.height);
     CLI::App app("Harvelle, a farm match-3 game.", "harvelle");
     app.set_version_flag("--version", "Harvelle " + version, "Print the version and exit");
-    app.add_option("--size", size, "The window's size (default: 1280x800)")->type_name("WxH");
+    app.add_option("--size", size, "The window's size (default: " + size + ")")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_option("--data-dir", options.dataFolder,
                    "Where progress is kept (default: ~/.local/share/harvelle)")

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/desktop/Owned.h"
+
 #include <SDL.h>
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -12,10 +13,6 @@ namespace platform::desktop {
 inline std::runtime_error sdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
-
-/// Owns an object that SDL made, and frees it with `Free`.
-template <class T, auto Free>
-using SdlPointer = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 /// Keeps one of SDL's subsystems running, if it can be started.
 class Subsystem {

@@ -1,19 +1,17 @@
 #include "platform/desktop/SdlImages.h"
 
+#include "platform/desktop/Sdl.h"
+
 #include <SDL_image.h>
 
-#include <memory>
 #include <span>
-#include <stdexcept>
 
-#ifdef __GLIBC__
 #include <malloc.h>
-#endif
 
 namespace platform {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = desktop::Owned<SDL_Surface, SDL_FreeSurface>;
 
 void premultiply(std::span<std::uint8_t> pixels) {
     for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
@@ -31,15 +29,12 @@ void premultiply(std::span<std::uint8_t> pixels) {
 SdlImages::SdlImages() {
     // Left to the first picture, this would happen on several threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-#ifdef __GLIBC__
     // Decoded pages then go back to the system when they are freed, and not to a worker's heap.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
 }
 
 std::optional<Bitmap> SdlImages::decode(std::string_view file) const {
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-                    SDL_FreeSurface);
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
@@ -59,10 +54,9 @@ std::optional<Bitmap> SdlImages::decode(std::string_view file) const {
 void savePng(const Bitmap& bitmap, const std::string& path) {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
                                                              bitmap.width, bitmap.height, 32,
-                                                             4 * bitmap.width, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+                                                             4 * bitmap.width, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        throw std::runtime_error(path + ": " + SDL_GetError());
+        throw desktop::sdlError(path);
 }
 
 } // namespace platform

@@ -22,8 +22,8 @@ constexpr int MAX_NUMBER = 65535;
 void addAccount(Fields& fields, const std::string& prefix, VideoAdAccount& account) {
     fields[prefix + "appId"] = &account.appId;
     fields[prefix + "prerollZone"] = &account.prerollZone;
-    for (int group = 0; std::string & zone : account.levelZones)
-        fields[fmt::format("{}levelZone{}", prefix, group++)] = &zone;
+    for (std::size_t group = 0; group < account.levelZones.size(); ++group)
+        fields[fmt::format("{}levelZone{}", prefix, group)] = &account.levelZones[group];
 }
 
 /// Where each key's value goes. The keys of an inner object are "outer.inner".
@@ -67,8 +67,7 @@ void assign(const std::string& key, const json& value, int* number) {
     *number = value.get<int>();
 }
 
-void applyObject(const json& object, const std::string& prefix, SettingsFile& file) {
-    const auto fields = fieldsOf(file);
+void applyObject(const json& object, const std::string& prefix, const Fields& fields) {
     for (const auto& [name, value] : object.items()) {
         const std::string key = prefix + name;
         const auto field = fields.lower_bound(key);
@@ -77,7 +76,7 @@ void applyObject(const json& object, const std::string& prefix, SettingsFile& fi
         if (isField)
             std::visit([&, &given = value](auto* target) { assign(key, given, target); }, field->second);
         else if (isGroup && value.is_object())
-            applyObject(value, key + '.', file);
+            applyObject(value, key + '.', fields);
         else if (isGroup)
             throw std::runtime_error(fmt::format("\"{}\" must be an object", key));
         else
@@ -97,7 +96,7 @@ void SettingsFile::apply(std::string_view text) {
     }
     if (!root.is_object())
         throw std::runtime_error("it must hold one JSON object");
-    applyObject(root, "", *this);
+    applyObject(root, "", fieldsOf(*this));
 }
 
 void SettingsFile::load(const std::filesystem::path& file) {

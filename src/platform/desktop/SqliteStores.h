@@ -9,7 +9,7 @@
 namespace platform::desktop {
 
 /// One SQLite file a store, "NAME.db", with the values as JSON. Opening never fails: a file that cannot be
-/// read is set aside as "NAME.unreadable-N.db", or left untouched if it cannot be moved, and the store starts
+/// read is set aside as "NAME.unreadable-N.db", or left alone if it cannot be moved, and the store starts
 /// empty.
 class SqliteStores : public Stores {
 public:

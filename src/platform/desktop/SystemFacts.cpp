@@ -42,7 +42,7 @@ std::string SystemFacts::osDescription() const {
 }
 
 std::string SystemFacts::localeName() const {
-    const SdlPointer<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    const Owned<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
     return locales && locales->country ? systemLanguage() + "-" + locales->country : systemLanguage();
 }
 

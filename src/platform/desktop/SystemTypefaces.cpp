@@ -1,5 +1,7 @@
 #include "platform/desktop/SystemTypefaces.h"
 
+#include "platform/desktop/Owned.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,15 +13,14 @@
 namespace platform {
 namespace {
 
-template <class T, auto release>
-using Handle = std::unique_ptr<T, std::integral_constant<decltype(release), release>>;
+using desktop::Owned;
 
 /// FreeType counts in 64ths of a pixel.
 constexpr double SUBPIXELS = 64;
 
 /// The installed fonts, those most like the family first. It may be a list, divided by commas.
-Handle<FcFontSet, FcFontSetDestroy> rankFonts(const std::string& family, bool bold) {
-    const Handle<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+Owned<FcFontSet, FcFontSetDestroy> rankFonts(const std::string& family, bool bold) {
+    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
     std::istringstream names(family + ",sans-serif");
     for (std::string name; std::getline(names, name, ',');)
         FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
@@ -28,7 +29,7 @@ Handle<FcFontSet, FcFontSetDestroy> rankFonts(const std::string& family, bool bo
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result{};
-    return Handle<FcFontSet, FcFontSetDestroy>(FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result));
+    return Owned<FcFontSet, FcFontSetDestroy>(FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result));
 }
 
 bool covers(const FcPattern* font, char32_t character) {
@@ -110,9 +111,9 @@ private:
         return face && FT_IS_SCALABLE(face) ? face : nullptr;
     }
 
-    Handle<FcFontSet, FcFontSetDestroy> fonts_;
-    Handle<FT_LibraryRec_, FT_Done_FreeType> library_;
-    std::map<int, Handle<FT_FaceRec, FT_Done_Face>> faces_;
+    Owned<FcFontSet, FcFontSetDestroy> fonts_;
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
+    std::map<int, Owned<FT_FaceRec, FT_Done_Face>> faces_;
     FT_Face main_ = nullptr;
     std::map<char32_t, double> advances_;
 };

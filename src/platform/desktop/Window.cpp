@@ -100,7 +100,7 @@ void Window::setIcon(const Bitmap& icon) {
     for (std::size_t i = 0; i < pixels.size(); ++i)
         if (const int alpha = icon.pixels[i | 3]; i % 4 != 3 && alpha > 0)
             pixels[i] = std::min(pixels[i] * 255 / alpha, 255);
-    const SdlPointer<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
     SDL_SetWindowIcon(window_.get(), surface.get());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Graphics.h"
+#include "platform/Bitmap.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Sdl.h"
 
@@ -25,8 +25,7 @@ public:
     /// Throws when there is no display or no context to be had. An offscreen window needs no display.
     Window(const std::string& title, ScreenSize size, Mode mode);
 
-    /// The pixels that the window had when it opened. For the game this stays the size of the device's
-    /// screen.
+    /// The pixels that it had when it opened, which the game goes on taking for the device's screen.
     ScreenSize screen() const { return screen_; }
 
     /// The pixels that it has now.
@@ -49,8 +48,8 @@ public:
 
 private:
     Subsystem video_;
-    SdlPointer<SDL_Window, SDL_DestroyWindow> window_;
-    SdlPointer<void, SDL_GL_DeleteContext> context_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<void, SDL_GL_DeleteContext> context_;
     unsigned (*resetStatus_)() = nullptr;
     ScreenSize screen_;
 };

@@ -59,8 +59,7 @@ std::shared_ptr<cairo_scaled_font_t> openFont(const std::string& family, int siz
 
 Bitmap CairoPainter::paint(litehtml::document& document, const position& view, int scrollY) {
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.width, view.height));
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()),
-                                                                    &cairo_destroy);
+    const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
     canvas_ = canvas.get();
     cairo_set_source_rgb(canvas_, 1, 1, 1);
     cairo_paint(canvas_);

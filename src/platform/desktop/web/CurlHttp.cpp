@@ -1,6 +1,7 @@
 #include "platform/desktop/web/CurlHttp.h"
 
 #include "platform/Address.h"
+#include "platform/desktop/Owned.h"
 
 #include <curl/curl.h>
 
@@ -87,7 +88,7 @@ private:
 } // namespace
 
 struct CurlHttp::Session {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
+    Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
 };
 
 CurlHttp::CurlHttp(Seconds timeout) : timeout_(timeout) {}
@@ -114,7 +115,7 @@ std::string resolveAddress(const std::string& base, const std::string& link) {
     if (delimiter != std::string::npos && link[delimiter] == ':')
         return link;
 
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    const Owned<CURLU, curl_url_cleanup> url(curl_url());
     char* resolved = nullptr;
     if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
         curl_url_set(url.get(), CURLUPART_URL, link.c_str(), 0) != CURLUE_OK ||

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Graphics.h"
+#include "platform/Bitmap.h"
 
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace platform::desktop {
 

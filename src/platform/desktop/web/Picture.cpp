@@ -51,8 +51,8 @@ Surface toSurface(const GdkPixbuf* picture) {
 
 Surface decodePicture(std::string_view bytes, int& pixelsLeft) {
     const char* format = formatOf(bytes);
-    const std::unique_ptr<GdkPixbufLoader, decltype(&g_object_unref)> loader(
-        format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr, &g_object_unref);
+    const Owned<GdkPixbufLoader, g_object_unref> loader(
+        format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr);
     if (!loader)
         return nullptr;
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHuge), &pixelsLeft);
