@@ -9,7 +9,7 @@ namespace {
 TEST(PackerTest, PlacesEverythingOnceWithoutOverlapOrMuchWaste) {
     std::minstd_rand random(7);
     const auto side = [&] { return static_cast<int>(10 + random() % 600); };
-    std::vector<Size> sizes{{maxPageSide, 3}};
+    std::vector<Size> sizes{{MAX_PAGE_SIDE, 3}};
     while (sizes.size() < 300)
         sizes.push_back({side(), side()});
 
@@ -17,7 +17,7 @@ TEST(PackerTest, PlacesEverythingOnceWithoutOverlapOrMuchWaste) {
     double used = 0;
     double available = 0;
     for (const Page& page : pack(sizes)) {
-        EXPECT_LE(std::max(page.size.width, page.size.height), maxPageSide);
+        EXPECT_LE(std::max(page.size.width, page.size.height), MAX_PAGE_SIDE);
         available += page.size.width * page.size.height;
         for (const auto& [index, a] : page.places) {
             ++timesPlaced[index];

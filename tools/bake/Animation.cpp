@@ -20,8 +20,8 @@ std::vector<std::string> splitList(const std::string& list) {
 }
 
 bool isColour(const std::string& value) {
-    static const std::regex colour("#([0-9a-fA-F]{3}){1,2}");
-    return std::regex_match(value, colour);
+    static const std::regex COLOUR("#([0-9a-fA-F]{3}){1,2}");
+    return std::regex_match(value, COLOUR);
 }
 
 int channelOf(const std::string& colour, std::size_t index) {
@@ -39,10 +39,10 @@ std::string blendColours(const std::string& from, const std::string& to, double 
 
 /// Keeps the text of `from` and moves each number in it towards its counterpart in `to`.
 std::string blendNumbers(const std::string& from, const std::string& to, double ratio) {
-    static const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+    static const std::regex NUMBER(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
     const std::sregex_iterator end;
-    std::sregex_iterator a(from.begin(), from.end(), number);
-    std::sregex_iterator b(to.begin(), to.end(), number);
+    std::sregex_iterator a(from.begin(), from.end(), NUMBER);
+    std::sregex_iterator b(to.begin(), to.end(), NUMBER);
     std::string blend;
     std::size_t copied = 0;
     for (; a != end && b != end; ++a, ++b) {

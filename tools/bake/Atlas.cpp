@@ -11,7 +11,7 @@
 namespace bake {
 namespace {
 
-constexpr int padding = 2;
+constexpr int PADDING = 2;
 
 struct Picture {
     std::string name;
@@ -41,7 +41,7 @@ fs::path folderOf(const std::string& atlas) {
 
 void addTrimmed(std::vector<Sprite>& sprites, const Drawing& drawing, const Image& image) {
     const Picture picture{drawing.name, image.size(), image.trimmedBounds()};
-    if (std::max(picture.kept.width, picture.kept.height) + 2 * padding > maxPageSide)
+    if (std::max(picture.kept.width, picture.kept.height) + 2 * PADDING > MAX_PAGE_SIDE)
         throw SourceError(drawing.source, "larger than a page; use data-scale or data-slices");
     Image trimmed = image.cropped(picture.kept);
     if (const auto twin = std::ranges::find(sprites, trimmed, &Sprite::image); twin != sprites.end())
@@ -60,13 +60,13 @@ AtlasPage pageOfItsOwn(const Drawing& drawing, Image image) {
 void addPackedPages(std::vector<AtlasPage>& pages, std::vector<Sprite> sprites, double scale) {
     std::vector<Size> sizes;
     for (const Sprite& sprite : sprites)
-        sizes.push_back({sprite.image.width() + 2 * padding, sprite.image.height() + 2 * padding});
+        sizes.push_back({sprite.image.width() + 2 * PADDING, sprite.image.height() + 2 * PADDING});
     for (const Page& packed : pack(sizes)) {
-        AtlasPage& page = pages.emplace_back(AtlasPage{{}, scale, packed.size, padding, {}});
+        AtlasPage& page = pages.emplace_back(AtlasPage{{}, scale, packed.size, PADDING, {}});
         for (const auto& [index, place] : packed.places)
             page.sprites.emplace_back(std::move(sprites[index]),
-                                      Rect{place.x + padding, place.y + padding, place.width - 2 * padding,
-                                           place.height - 2 * padding});
+                                      Rect{place.x + PADDING, place.y + PADDING, place.width - 2 * PADDING,
+                                           place.height - 2 * PADDING});
     }
 }
 

@@ -82,6 +82,31 @@ Jobs planJobs(const fs::path& sources) {
     return jobs;
 }
 
+bool isUpToDate(const Entry& entry, const Job& job, const fs::path& output) {
+    const auto exists = [&](const fs::path& file) { return fs::exists(output / file); };
+    return entry.fingerprint == job.inputs.text() && std::ranges::all_of(entry.files, exists);
+}
+
+/// Runs the jobs in parallel, and enters those that succeed in the ledger.
+Report runJobs(const std::vector<const Job*>& jobs, const fs::path& output, Ledger& ledger) {
+    Report report;
+    std::mutex mutex;
+    parallelFor(jobs.size(), [&](std::size_t i) {
+        const Job& job = *jobs[i];
+        try {
+            Paths files = job.run(output);
+            const std::scoped_lock lock(mutex);
+            ledger[job.name] = {job.inputs.text(), std::move(files)};
+            report.baked.push_back(job.name);
+        } catch (const std::exception& error) {
+            const std::scoped_lock lock(mutex);
+            report.errors.emplace_back(error.what());
+        }
+    });
+    std::ranges::sort(report.baked);
+    return report;
+}
+
 } // namespace
 
 Report bakeMedia(const Order& order) {
@@ -98,8 +123,7 @@ Report bakeMedia(const Order& order) {
     for (Job& job : jobs) {
         job.inputs.add(order.bakerVersion);
         Entry& entry = after[job.name] = before.contains(job.name) ? before.at(job.name) : Entry{};
-        const auto exists = [&](const fs::path& file) { return fs::exists(order.output / file); };
-        if (entry.fingerprint != job.inputs.text() || !std::ranges::all_of(entry.files, exists)) {
+        if (!isUpToDate(entry, job, order.output)) {
             entry.fingerprint.clear();
             due.push_back(&job);
         }
@@ -110,23 +134,9 @@ Report bakeMedia(const Order& order) {
     meanwhile.insert(before.begin(), before.end());
     saveLedger(meanwhile, order.ledger);
 
-    Report report;
-    std::mutex mutex;
-    parallelFor(due.size(), [&](std::size_t i) {
-        const Job& job = *due[i];
-        try {
-            Paths files = job.run(order.output);
-            const std::scoped_lock lock(mutex);
-            after[job.name] = {job.inputs.text(), std::move(files)};
-            report.baked.push_back(job.name);
-        } catch (const std::exception& error) {
-            const std::scoped_lock lock(mutex);
-            report.errors.emplace_back(error.what());
-        }
-    });
+    Report report = runJobs(due, order.output, after);
     removeStaleFiles(before, after, order.output);
     saveLedger(after, order.ledger);
-    std::ranges::sort(report.baked);
     return report;
 }
 

@@ -12,7 +12,7 @@ namespace bake {
 namespace {
 
 /// Wide enough for the smaller levels of a mipmap.
-constexpr int padding = 3;
+constexpr int PADDING = 3;
 
 using Characters = std::set<char32_t>;
 
@@ -50,9 +50,9 @@ Characters charactersIn(const std::string& text) {
 
 /// Shades from the coat's colour at the height of the capitals to its foot colour on the baseline.
 void chooseGradient(const Canvas& canvas, pugi::xml_node coat, double em) {
-    constexpr double capitalHeight = 0.78;
+    constexpr double CAPITAL_HEIGHT = 0.78;
     const char* head = required(coat, "colour").value();
-    auto* gradient = cairo_pattern_create_linear(0, -capitalHeight * em, 0, 0);
+    auto* gradient = cairo_pattern_create_linear(0, -CAPITAL_HEIGHT * em, 0, 0);
     for (const auto& [stop, text] : {std::pair{0.0, head}, {1.0, coat.attribute("foot").as_string(head)}}) {
         const Colour colour = Colour::parse(text);
         cairo_pattern_add_color_stop_rgba(gradient, stop, colour.red, colour.green, colour.blue,
@@ -101,15 +101,15 @@ void describe(pugi::xml_node element, const Glyph& glyph, int x, int y) {
 Image packGlyphs(const std::vector<Glyph>& glyphs, pugi::xml_node chars) {
     std::vector<Size> sizes;
     for (const Glyph& glyph : glyphs)
-        sizes.push_back({glyph.image.width() + 2 * padding, glyph.image.height() + 2 * padding});
+        sizes.push_back({glyph.image.width() + 2 * PADDING, glyph.image.height() + 2 * PADDING});
     const auto pages = pack(sizes);
     if (pages.size() != 1)
         throw std::runtime_error("the glyphs do not fit one page");
 
     Image image(pages[0].size.width, pages[0].size.height);
     for (const auto& [index, place] : pages[0].places) {
-        image.paste(glyphs[index].image, place.x + padding, place.y + padding);
-        describe(chars.append_child("char"), glyphs[index], place.x + padding, place.y + padding);
+        image.paste(glyphs[index].image, place.x + PADDING, place.y + PADDING);
+        describe(chars.append_child("char"), glyphs[index], place.x + PADDING, place.y + PADDING);
     }
     return image;
 }
@@ -117,11 +117,11 @@ Image packGlyphs(const std::vector<Glyph>& glyphs, pugi::xml_node chars) {
 void listKernings(pugi::xml_node kernings, const Characters& characters, const Typeface& typeface,
                   const Metrics& metrics) {
     // Outlines already close the gaps between letters, and most small corrections would not be seen.
-    constexpr double strength = 0.7;
+    constexpr double STRENGTH = 0.7;
     const double smallest = metrics.em / 50;
     for (const char32_t first : characters) {
         for (const char32_t second : characters) {
-            const double amount = strength * typeface.kerning(first, second) * metrics.em;
+            const double amount = STRENGTH * typeface.kerning(first, second) * metrics.em;
             if (std::abs(amount) < smallest)
                 continue;
             auto kerning = kernings.append_child("kerning");

@@ -8,11 +8,12 @@ namespace bake {
 namespace {
 
 /// -R makes noise the same in every bake.
-const Words sox = {"sox", "-R", "-V1"};
-const Words rawFormat = {"-t", "f32", "-r", std::to_string(Clip::rate), "-c", std::to_string(Clip::channels)};
+const Words SOX = {"sox", "-R", "-V1"};
+const Words RAW_FORMAT = {
+    "-t", "f32", "-r", std::to_string(Clip::RATE), "-c", std::to_string(Clip::CHANNELS)};
 
 std::size_t samplesIn(double seconds) {
-    return static_cast<std::size_t>(std::llround(seconds * Clip::rate)) * Clip::channels;
+    return static_cast<std::size_t>(std::llround(seconds * Clip::RATE)) * Clip::CHANNELS;
 }
 
 double toDecibels(double amplitude) {
@@ -27,7 +28,7 @@ double toAmplitude(double decibels) {
 
 Clip Clip::fromSox(const Words& input, const Words& effects) {
     const ScratchFolder scratch;
-    run(sox + input + rawFormat + Words{scratch / "out"} + effects);
+    run(SOX + input + RAW_FORMAT + Words{scratch / "out"} + effects);
     const std::string bytes = readFile(scratch / "out");
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
@@ -35,7 +36,7 @@ Clip Clip::fromSox(const Words& input, const Words& effects) {
 }
 
 double Clip::duration() const {
-    return static_cast<double>(samples_.size()) / (rate * channels);
+    return static_cast<double>(samples_.size()) / (RATE * CHANNELS);
 }
 
 double Clip::peak() const {
@@ -82,9 +83,9 @@ void Clip::trim(double maxLength) {
     const double floor = toAmplitude(peak() - 48);
     const auto isAudible = [&](float sample) { return std::abs(sample) > floor; };
     const auto first = std::ranges::find_if(samples_, isAudible) - samples_.begin();
-    samples_.erase(samples_.begin(), samples_.begin() + first / channels * channels);
+    samples_.erase(samples_.begin(), samples_.begin() + first / CHANNELS * CHANNELS);
     const std::size_t end = samples_.rend() - std::find_if(samples_.rbegin(), samples_.rend(), isAudible);
-    samples_.resize(std::min(end + end % channels, samplesIn(maxLength)));
+    samples_.resize(std::min(end + end % CHANNELS, samplesIn(maxLength)));
 
     const std::size_t fade = std::min(samples_.size() / 4, samplesIn(0.25));
     for (std::size_t i = 0; i < fade; ++i)
@@ -96,13 +97,13 @@ Clip Clip::through(const Words& soxEffects) const {
         return *this;
     const ScratchFolder scratch;
     saveRaw(scratch / "in");
-    return fromSox(rawFormat + Words{scratch / "in"}, soxEffects);
+    return fromSox(RAW_FORMAT + Words{scratch / "in"}, soxEffects);
 }
 
 void Clip::saveAsOgg(const fs::path& file) const {
     const ScratchFolder scratch;
     saveRaw(scratch / "in");
-    run(sox + rawFormat + Words{scratch / "in", "-b", "24", "-t", "wavpcm", scratch / "in.wav"});
+    run(SOX + RAW_FORMAT + Words{scratch / "in", "-b", "24", "-t", "wavpcm", scratch / "in.wav"});
     fs::create_directories(file.parent_path());
     run({"oggenc", "--quiet", "--quality", "5", "--serial", "1", "--output", file, scratch / "in.wav"});
 }

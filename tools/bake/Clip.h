@@ -8,8 +8,8 @@ namespace bake {
 /// Stereo audio at the mixer's rate. Times are in seconds, levels in decibels below full scale.
 class Clip {
 public:
-    static constexpr int rate = 44100;
-    static constexpr int channels = 2;
+    static constexpr int RATE = 44100;
+    static constexpr int CHANNELS = 2;
 
     Clip() = default;
     explicit Clip(std::vector<float> interleaved) : samples_(std::move(interleaved)) {}

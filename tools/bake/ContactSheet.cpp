@@ -7,8 +7,8 @@
 namespace bake {
 namespace {
 
-constexpr int gap = 8;
-constexpr int labelHeight = 16;
+constexpr int GAP = 8;
+constexpr int LABEL_HEIGHT = 16;
 
 std::vector<Drawing> drawingsToShow(const Paths& sources, const SheetStyle& style) {
     Paths files;
@@ -35,18 +35,18 @@ std::vector<Rect> layOut(const std::vector<Drawing>& drawings, const std::vector
     chooseLabelFont(ruler);
 
     std::vector<Rect> cells;
-    Rect cell{gap, gap, 0, 0};
-    int nextRow = gap;
+    Rect cell{GAP, GAP, 0, 0};
+    int nextRow = GAP;
     for (std::size_t i = 0; i < images.size(); ++i) {
         cairo_text_extents_t label;
         cairo_text_extents(ruler, drawings[i].name.c_str(), &label);
         cell.width = std::max(images[i].width(), static_cast<int>(label.x_advance) + 4);
-        cell.height = images[i].height() + labelHeight;
-        if (cell.right() + gap > width)
-            cell = {gap, nextRow, cell.width, cell.height};
+        cell.height = images[i].height() + LABEL_HEIGHT;
+        if (cell.right() + GAP > width)
+            cell = {GAP, nextRow, cell.width, cell.height};
         cells.push_back(cell);
-        nextRow = std::max(nextRow, cell.bottom() + gap);
-        cell.x = cell.right() + gap;
+        nextRow = std::max(nextRow, cell.bottom() + GAP);
+        cell.x = cell.right() + GAP;
     }
     return cells;
 }
@@ -59,7 +59,7 @@ void drawCell(const Canvas& canvas, const Rect& cell, Image& image, const std::s
     cairo_paint(canvas);
 
     canvas.setColour("#000000a0");
-    cairo_rectangle(canvas, cell.x, cell.bottom() - labelHeight, cell.width, labelHeight);
+    cairo_rectangle(canvas, cell.x, cell.bottom() - LABEL_HEIGHT, cell.width, LABEL_HEIGHT);
     cairo_fill(canvas);
     canvas.setColour("#ffffff");
     cairo_move_to(canvas, cell.x + 2, cell.bottom() - 4);
@@ -73,9 +73,9 @@ Image contactSheet(const Paths& sources, const SheetStyle& style) {
     auto images = renderAll(drawings);
     const auto cells = layOut(drawings, images, style.width);
 
-    Size size{gap, gap};
+    Size size{GAP, GAP};
     for (const Rect& cell : cells)
-        size = {std::max(size.width, cell.right() + gap), std::max(size.height, cell.bottom() + gap)};
+        size = {std::max(size.width, cell.right() + GAP), std::max(size.height, cell.bottom() + GAP)};
     Image sheet(size.width, size.height);
     const Canvas canvas(sheet);
     chooseLabelFont(canvas);

@@ -14,7 +14,7 @@ namespace bake {
 namespace {
 
 /// Pixels drawn beyond a slice's cut edges, so that a blur continues across the cut.
-constexpr int sliceOverlap = 64;
+constexpr int SLICE_OVERLAP = 64;
 
 void resolveIncludes(pugi::xml_node root, const fs::path& file, std::set<fs::path>& included) {
     for (const auto& found : root.select_nodes(".//include")) {
@@ -33,10 +33,10 @@ void resolveIncludes(pugi::xml_node root, const fs::path& file, std::set<fs::pat
 }
 
 std::string fillPlaceholders(std::string text, pugi::xml_node variant) {
-    static const std::regex placeholder(R"(\{([A-Za-z_][-\w]*)\})");
+    static const std::regex PLACEHOLDER(R"(\{([A-Za-z_][-\w]*)\})");
     std::string filled;
     for (std::smatch match;
-         text.find('{') != std::string::npos && std::regex_search(text, match, placeholder);) {
+         text.find('{') != std::string::npos && std::regex_search(text, match, PLACEHOLDER);) {
         const auto value = variant.attribute(match.str(1).c_str());
         if (!value)
             throw std::runtime_error(fmt::format("variant '{}' gives no value for {}",
@@ -109,7 +109,7 @@ Image Drawing::render() const {
     return blaming(source, [&] {
         const int columns = static_cast<int>(std::lround(width * scale));
         const int rows = static_cast<int>(std::lround(height * scale / slices));
-        const int overlap = slices > 1 ? sliceOverlap : 0;
+        const int overlap = slices > 1 ? SLICE_OVERLAP : 0;
         Image padded(columns, rows + 2 * overlap);
         paintSvg(padded, svg, {0, 1.0 * (overlap - slice * rows), 1.0 * columns, 1.0 * rows * slices});
         Image image = padded.cropped({0, overlap, columns, rows});

@@ -14,8 +14,8 @@ std::uint32_t alphaOf(std::uint32_t pixel) {
 } // namespace
 
 Colour Colour::parse(const std::string& text) {
-    static const std::regex form("#([0-9a-fA-F]{2}){3,4}");
-    if (!std::regex_match(text, form))
+    static const std::regex FORM("#([0-9a-fA-F]{2}){3,4}");
+    if (!std::regex_match(text, FORM))
         throw std::runtime_error("'" + text + "' is not a colour of the form #rrggbb");
     const auto channel = [&](std::size_t i) {
         return std::stoi((text + "ff").substr(1 + 2 * i, 2), nullptr, 16) / 255.0;

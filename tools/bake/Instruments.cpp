@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 /// General MIDI programs, counted from 0.
-const std::map<std::string_view, int> programs = {
+const std::map<std::string_view, int> PROGRAMS = {
     {"celesta", 8},  {"glockenspiel", 9}, {"marimba", 12},  {"xylophone", 13}, {"harmonica", 22},
     {"bass", 32},    {"pizzicato", 45},   {"harp", 46},     {"timpani", 47},   {"trombone", 57},
     {"bassoon", 70}, {"banjo", 105},      {"kalimba", 108}, {"fiddle", 110},   {"woodblock", 115},
@@ -25,7 +25,7 @@ Clip playTune(const std::string& abc) {
     if (std::regex_search(remarks, std::regex("Error|Warning")))
         throw std::runtime_error(remarks);
     run(wordsOf("fluidsynth --no-midi-in --no-shell --quiet --reverb 0 --chorus 0 --gain 0.3 -O float") +
-        Words{"-r", std::to_string(Clip::rate), "-F", scratch / "tune.wav", BAKE_SOUND_FONT,
+        Words{"-r", std::to_string(Clip::RATE), "-F", scratch / "tune.wav", BAKE_SOUND_FONT,
               scratch / "tune.mid"});
     return Clip::fromSox({scratch / "tune.wav"}, {});
 }
@@ -38,17 +38,17 @@ double secondsPerBeat(const std::string& abc) {
 }
 
 Clip playNotes(const std::string& notes, std::string_view instrument, double step, bool ring) {
-    const auto program = programs.find(instrument);
-    if (program == programs.end())
+    const auto program = PROGRAMS.find(instrument);
+    if (program == PROGRAMS.end())
         throw std::runtime_error(fmt::format("there is no instrument '{}'", instrument));
-    constexpr int stepsPerBeat = 4;
-    constexpr double secondsToFade = 1.5;
+    constexpr int STEPS_PER_BEAT = 4;
+    constexpr double SECONDS_TO_FADE = 1.5;
     return playTune(
         fmt::format("X:1\nM:none\nL:1/16\nQ:1/4={}\nK:D\n"
                     "%%MIDI program {}\n%%MIDI nobeataccents\n%%MIDI chordattack 0\n%%MIDI control 64 {}\n"
                     "{} z{} \\\n%%MIDI control 64 0\nz\n",
-                    std::lround(60 / (step * stepsPerBeat)), program->second, ring ? 127 : 0,
-                    fmt::join(wordsOf(notes), " "), std::lround(secondsToFade / step)));
+                    std::lround(60 / (step * STEPS_PER_BEAT)), program->second, ring ? 127 : 0,
+                    fmt::join(wordsOf(notes), " "), std::lround(SECONDS_TO_FADE / step)));
 }
 
 Clip speak(const std::string& text, const std::string& voice, int pitch, int wordsPerMinute) {

@@ -71,11 +71,11 @@ Page fill(Size limit, const std::vector<Size>& sizes, const std::vector<std::siz
 
 /// The smallest page that holds all that is waiting, or else a page of the largest size, filled.
 Page nextPage(const std::vector<Size>& sizes, const std::vector<std::size_t>& waiting) {
-    constexpr int widthStep = 32;
+    constexpr int WIDTH_STEP = 32;
     const auto area = [](const Page& page) { return page.size.width * page.size.height; };
-    for (const int side : {maxPageSide / 2, maxPageSide}) {
+    for (const int side : {MAX_PAGE_SIDE / 2, MAX_PAGE_SIDE}) {
         std::optional<Page> best;
-        for (int width = side; width > 0; width -= widthStep) {
+        for (int width = side; width > 0; width -= WIDTH_STEP) {
             Page page = fill({width, side}, sizes, waiting);
             if (page.places.size() < waiting.size())
                 break;
@@ -85,7 +85,7 @@ Page nextPage(const std::vector<Size>& sizes, const std::vector<std::size_t>& wa
         if (best)
             return *best;
     }
-    return fill({maxPageSide, maxPageSide}, sizes, waiting);
+    return fill({MAX_PAGE_SIDE, MAX_PAGE_SIDE}, sizes, waiting);
 }
 
 } // namespace

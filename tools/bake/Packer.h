@@ -7,7 +7,7 @@
 namespace bake {
 
 /// The side of the largest texture that the game asks of a device.
-constexpr int maxPageSide = 4096;
+constexpr int MAX_PAGE_SIDE = 4096;
 
 struct Page {
     Size size;
@@ -15,7 +15,8 @@ struct Page {
 };
 
 /// Places every size once, without overlap, on as few and as small pages as it finds. A page exceeds half of
-/// `maxPageSide` only if one smaller page does not hold all that is left. No size may exceed `maxPageSide`.
+/// `MAX_PAGE_SIDE` only if one smaller page does not hold all that is left. No size may exceed
+/// `MAX_PAGE_SIDE`.
 std::vector<Page> pack(const std::vector<Size>& sizes);
 
 } // namespace bake

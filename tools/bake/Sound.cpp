@@ -11,10 +11,10 @@ namespace bake {
 namespace {
 
 /// Leaves room for the overshoot of Vorbis.
-constexpr double highestPeak = -2;
+constexpr double HIGHEST_PEAK = -2;
 /// The peak at which a clip enters a chain of effects, low enough that a boost does not clip it.
-constexpr double workingPeak = -12;
-constexpr double silence = -70;
+constexpr double WORKING_PEAK = -12;
+constexpr double SILENCE = -70;
 
 /// The attribute of the element or else of the nearest element around it.
 pugi::xml_attribute inherited(pugi::xml_node element, const char* name) {
@@ -39,7 +39,7 @@ Clip perform(pugi::xml_node layer, const fs::path& folder) {
         return playNotes(text, required(layer, "on").value(), inherited(layer, "step").as_double(),
                          layer.attribute("ring").as_bool());
     if (kind == "synth")
-        return Clip::fromSox({"-r", std::to_string(Clip::rate), "-n"}, wordsOf("synth " + text));
+        return Clip::fromSox({"-r", std::to_string(Clip::RATE), "-n"}, wordsOf("synth " + text));
     if (kind == "speech")
         return speak(text, inherited(layer, "voice").value(), inherited(layer, "pitch").as_int(),
                      inherited(layer, "pace").as_int());
@@ -47,9 +47,9 @@ Clip perform(pugi::xml_node layer, const fs::path& folder) {
 }
 
 Clip atWorkingLevel(Clip clip) {
-    if (clip.peak() < silence)
+    if (clip.peak() < SILENCE)
         throw std::runtime_error("silent");
-    clip.amplify(workingPeak - clip.peak());
+    clip.amplify(WORKING_PEAK - clip.peak());
     return clip;
 }
 
@@ -84,7 +84,7 @@ Clip cook(pugi::xml_node sound, const fs::path& folder) {
         clip.trim(sound.attribute("length").as_double(clip.duration()));
     }
     clip.amplify(
-        std::min(inherited(sound, "loudness").as_double() - clip.loudness(), highestPeak - clip.peak()));
+        std::min(inherited(sound, "loudness").as_double() - clip.loudness(), HIGHEST_PEAK - clip.peak()));
     return clip;
 }
 

@@ -12,8 +12,8 @@ int runBake(bake::Order order) {
         order.ledger = order.output / "ledger.xml";
     order.bakerVersion = bake::Fingerprint().add(bake::readFile("/proc/self/exe")).text();
     const bake::Report report = bake::bakeMedia(order);
-    constexpr std::size_t mostToList = 10;
-    if (report.baked.size() > mostToList)
+    constexpr std::size_t MOST_TO_LIST = 10;
+    if (report.baked.size() > MOST_TO_LIST)
         fmt::print("Baked {} items\n", report.baked.size());
     else if (!report.baked.empty())
         fmt::print("Baked {}\n", fmt::join(report.baked, ", "));
