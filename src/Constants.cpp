@@ -6,8 +6,7 @@ void Constants::setGame() {
     ADS_ENABLED = true;
     LIFE_SYSTEM = true;
     DAILY_BONUS = true;
-    STAGE_WIDTH = DEVICE_WIDTH = 1280;
-    DEVICE_HEIGHT = STAGE_HEIGHT;
+    STAGE_WIDTH = 1280;
     IOS = ANDROID = false;
     isFirstStart = false;
     TURNS_LEFT = GOALS_LEFT = 0;

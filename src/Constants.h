@@ -113,8 +113,6 @@ struct Constants {
     static inline bool DAILY_BONUS;
 
     static inline int STAGE_WIDTH; ///< follows the device's aspect ratio
-    static inline int DEVICE_WIDTH;
-    static inline int DEVICE_HEIGHT;
     static inline bool IOS;
     static inline bool ANDROID;
 

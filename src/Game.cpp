@@ -33,8 +33,7 @@ struct Game::Pools {
 Game::Game(std::shared_ptr<HUD> hud) : hud_(std::move(hud)) {
     openRopeBoxes = 0;
     isInGame = false;
-    SoundManager::getMusicInstance().muteAll(!SharedUtil::getMusicPreferences());
-    SoundManager::getSoundInstance().muteAll(!SharedUtil::getSoundPreferences());
+    SoundManager::applyPreferences();
 
     everyFrame([this] {
         SoundManager::getSoundInstance().clearStartCache();

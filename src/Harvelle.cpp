@@ -39,8 +39,6 @@ Harvelle::~Harvelle() {
 
 void Harvelle::measureDevice() {
     const platform::DeviceInfo& info = Util::device().info;
-    Constants::DEVICE_WIDTH = info.screenWidth;
-    Constants::DEVICE_HEIGHT = info.screenHeight;
     Constants::IOS = info.manufacturer.find("iOS") != std::string::npos;
     Constants::ANDROID = info.manufacturer.find("Android") != std::string::npos;
     Constants::STAGE_WIDTH =
@@ -80,8 +78,7 @@ void Harvelle::activate() {
     Log::d(TAG, "Time elapsed: {:.0f}milliseconds", elapsed.count());
     hud_->addLivesForTimeAway(elapsed);
 
-    SoundManager::getMusicInstance().muteAll(!SharedUtil::getMusicPreferences());
-    SoundManager::getSoundInstance().muteAll(!SharedUtil::getSoundPreferences());
+    SoundManager::applyPreferences();
 }
 
 void Harvelle::deactivate() {

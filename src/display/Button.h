@@ -5,9 +5,8 @@
 
 namespace display {
 
-/// A picture that sends TRIGGERED when it is pressed and released. A finger that drags away from where it
-/// came down cancels the press, so scrolling across a button never triggers it. Children are drawn on its
-/// face.
+/// A picture that sends TRIGGERED when it is pressed and released. A finger that drags away cancels
+/// the press, so scrolling across a button never triggers it. Children lie on its face.
 class Button : public Sprite {
 public:
     /// Without a pressed picture the button shrinks a little while it is held.

@@ -64,9 +64,6 @@ public:
     void setFilter(Filter filter) { filter_ = filter; }
     Filter filter() const { return filter_; }
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
-
     /// The extent in the node's own space. A container's covers its children, hidden ones too; a class that
     /// wants to be laid out as something else overrides this. Drawing and touching do not depend on it.
     virtual Rect localBounds() const = 0;
@@ -177,7 +174,6 @@ private:
     BlendMode blendMode_ = BlendMode::normal;
     Filter filter_ = Filter::none;
     Sprite* parent_ = nullptr;
-    std::string name_;
     std::vector<std::shared_ptr<Listener>> listeners_;
     WorkList movers_; ///< the tweens whose target this is
 };

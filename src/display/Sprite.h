@@ -38,8 +38,7 @@ public:
     void setChildIndex(Node& child, int index);
     void disposeChildren();
 
-    /// Nothing is drawn or touched outside this rectangle of the sprite's own space, and its bounds end
-    /// there.
+    /// The sprite's picture, touches and bounds end at this rectangle of its own space.
     void setClipRect(std::optional<Rect> rect) { clipRect_ = rect; }
     const std::optional<Rect>& clipRect() const { return clipRect_; }
 

@@ -88,11 +88,6 @@ void TextField::setStyle(TextStyle style) {
     setting_.reset();
 }
 
-void TextField::setFont(std::string font) {
-    style_.font = std::move(font);
-    setting_.reset();
-}
-
 void TextField::setColor(Color color) {
     style_.color = color;
 }

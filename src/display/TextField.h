@@ -28,7 +28,6 @@ public:
     void setText(std::string text);
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
-    void setFont(std::string font);
     void setColor(Color color);
     void setBox(Size box);
 

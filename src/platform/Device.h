@@ -3,13 +3,15 @@
 #include "platform/Audio.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
+#include "platform/Images.h"
 #include "platform/Network.h"
 #include "platform/Random.h"
+#include "platform/Renderer.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
 #include "platform/System.h"
 #include "platform/Time.h"
+#include "platform/Typefaces.h"
 #include "platform/Workers.h"
 
 namespace platform {

@@ -29,8 +29,7 @@ public:
     /// Whether an ad has started.
     virtual bool showVideoAd(const std::string& zone) = 0;
 
-    /// The running ad, as large as the screen, for the application to show above everything. Null without
-    /// one.
+    /// The running ad, as large as the screen, to be shown above everything. Null without one.
     virtual std::shared_ptr<WebView> page() const = 0;
 
     /// Plays the running ad on.

@@ -2,6 +2,7 @@
 
 #include "core/util/Log.h"
 #include "core/util/Util.h"
+#include "display/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,8 @@ void WebPane::onTouch(const Touch& touch) {
 
 void WebPane::scrollBy(double distance) {
     // A pane may reach past the screen's edge, and the end of its page must still come into sight.
-    const double inSight = std::min(size_.height, Constants::DEVICE_HEIGHT - localToGlobal({}).y);
+    const double screenHeight = display::Runtime::getInstance().nativeStage().size().height;
+    const double inSight = std::min(size_.height, screenHeight - localToGlobal({}).y);
     const double scrollY = std::clamp(scrollY_ + distance, 0.0, std::max(0.0, view_->pageHeight() - inSight));
     // A finger may move several times in one frame.
     if (std::exchange(scrollY_, scrollY) != scrollY && !repainting_.active())

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/Graphics.h"
+#include "platform/Images.h"
+#include "platform/Renderer.h"
+#include "platform/Typefaces.h"
 
 /// Graphics for runs that nobody looks at.
 namespace platform {

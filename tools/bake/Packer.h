@@ -15,8 +15,7 @@ struct Page {
 };
 
 /// Places every size once, without overlap, on as few and as small pages as it finds. A page exceeds half of
-/// `MAX_PAGE_SIDE` only if one smaller page does not hold all that is left. No size may exceed
-/// `MAX_PAGE_SIDE`.
+/// `MAX_PAGE_SIDE` only if a smaller page does not hold all that is left. Throws for a size that fits none.
 std::vector<Page> pack(const std::vector<Size>& sizes);
 
 } // namespace bake

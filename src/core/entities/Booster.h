@@ -9,6 +9,9 @@ namespace harvelle {
 /// The stored stock of one in-game booster. It holds nothing but the type, so any copy is up to date.
 class Booster {
 public:
+    /// The stock of a booster that the player does not have yet.
+    static constexpr int LOCKED = -1;
+
     /// A booster's large picture, and the language key of its name. The continue has neither.
     static std::string picture(BoosterType type);
     static std::string nameKey(BoosterType type);
@@ -17,13 +20,12 @@ public:
 
     BoosterType type() const { return type_; }
 
-    /// -1 while the booster is locked.
     int inventory() const;
 
     /// Stores the stock, never below 0. That unlocks a locked booster.
     void setInventory(int stock);
 
-    bool isLocked() const { return inventory() == -1; }
+    bool isLocked() const { return inventory() == LOCKED; }
 
 private:
     BoosterType type_;

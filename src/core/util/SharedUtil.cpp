@@ -40,7 +40,8 @@ constexpr const char* OPEN_BOSS_SEALS = "chineseOpenBossSeals";
 
 constexpr int TEST_GROUPS = 4;
 constexpr int START_LIVES = 5;
-constexpr int LOCKED = -1;
+constexpr int LIVES_WITHOUT_LIFE_SYSTEM = 9999;
+constexpr int MAXIMUM_WITHOUT_LIFE_SYSTEM = 99999;
 
 /// A locked booster is stored as -1 read as an unsigned number.
 constexpr std::uint32_t STORED_LOCKED = 4294967295;
@@ -79,13 +80,6 @@ json readArray(const std::string& key) {
     return value.is_array() ? value : json::array();
 }
 
-std::vector<int> readInts(const std::string& key) {
-    std::vector<int> numbers;
-    for (const json& entry : readArray(key))
-        numbers.push_back(toInt(entry));
-    return numbers;
-}
-
 void keepBest(const std::string& key, int index, int value) {
     json entries = readArray(key);
     if (json& entry = entries[index]; entry.is_null() || toInt(entry) < value) {
@@ -109,7 +103,7 @@ void SharedUtil::initSaveStates() {
     transaction([group] {
         store().set(TEST_GROUP, group);
         store().set(FIRST_START, 1);
-        store().set(BOOSTERS, {LOCKED, 0, 0, 0, 0, 0, 0});
+        store().set(BOOSTERS, {Booster::LOCKED, 0, 0, 0, 0, 0, 0});
         store().set(BOOSTERS_PREGAME, {0, 0, 0, 0});
         setMusic(true);
         setSound(true);
@@ -161,7 +155,10 @@ bool SharedUtil::adsEnabled() {
 }
 
 std::vector<int> SharedUtil::getLevels() {
-    return readInts(LEVELS_PREF);
+    std::vector<int> stars;
+    for (const json& entry : readArray(LEVELS_PREF))
+        stars.push_back(toInt(entry));
+    return stars;
 }
 
 void SharedUtil::saveLevels(const std::vector<int>& stars) {
@@ -177,10 +174,6 @@ int SharedUtil::getStarsAchieved() {
     for (const int stars : getLevels())
         total = Util::saturatedSum(total, stars);
     return total;
-}
-
-std::vector<int> SharedUtil::getLevelscores() {
-    return readInts(LEVEL_SCORES);
 }
 
 int SharedUtil::loadLevelsDone() {
@@ -275,7 +268,7 @@ void SharedUtil::saveGold(int gold) {
 }
 
 int SharedUtil::loadLives() {
-    return Constants::LIFE_SYSTEM ? readInt(LIVES) : 9999;
+    return Constants::LIFE_SYSTEM ? readInt(LIVES) : LIVES_WITHOUT_LIFE_SYSTEM;
 }
 
 void SharedUtil::saveLives(int lives) {
@@ -285,7 +278,7 @@ void SharedUtil::saveLives(int lives) {
 
 int SharedUtil::loadLifesMax() {
     if (!Constants::LIFE_SYSTEM)
-        return 99999;
+        return MAXIMUM_WITHOUT_LIFE_SYSTEM;
     // A store that has lost its maximum would otherwise never give a life again.
     const int maximum = readInt(LIVESMAX);
     return maximum > 0 ? maximum : START_LIVES;
@@ -306,7 +299,7 @@ void SharedUtil::saveTimeStamp() {
 
 int SharedUtil::loadBooster(BoosterType type) {
     const json entry = readArray(BOOSTERS)[type];
-    return entry == STORED_LOCKED ? LOCKED : std::max(toInt(entry), LOCKED);
+    return entry == STORED_LOCKED ? Booster::LOCKED : std::max(toInt(entry), Booster::LOCKED);
 }
 
 void SharedUtil::saveBooster(BoosterType type, int stock) {

@@ -35,7 +35,6 @@ public:
     static void saveLevels(const std::vector<int>& stars);
     static int getLevelStars(int level);
     static int getStarsAchieved();
-    static std::vector<int> getLevelscores();
     static int loadLevelsDone();
 
     /// These three keep the best of all tries. A new highest level also sends the map gliding to it.

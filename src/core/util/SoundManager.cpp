@@ -36,6 +36,11 @@ void SoundManager::switchAll(bool on) {
     });
 }
 
+void SoundManager::applyPreferences() {
+    getMusicInstance().muteAll(!SharedUtil::getMusicPreferences());
+    getSoundInstance().muteAll(!SharedUtil::getSoundPreferences());
+}
+
 void SoundManager::stopAll() {
     audio().stopAll();
 }

@@ -18,6 +18,9 @@ public:
     /// Mutes or unmutes both managers and stores that as the player's preference.
     static void switchAll(bool on);
 
+    /// Mutes the managers that the player has switched off, and unmutes the others.
+    static void applyPreferences();
+
     /// Cuts off every effect and the music.
     static void stopAll();
 

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 namespace harvelle {
 namespace {
@@ -170,7 +171,7 @@ void Util::dragger(Node& object) {
     const auto moveBy = [&object](Point step, display::Stoppable& event) {
         event.stopped = true;
         object.setPosition(object.position() + step);
-        Log::d(TAG, "Position - {}: x:{} y: {}", object.name(), object.x(), object.y());
+        Log::d(TAG, "Position - {}: x:{} y: {}", typeid(object).name(), object.x(), object.y());
     };
     object.on(TOUCH, [&object, moveBy](Touch& touch) {
         moveBy(object.globalToLocal(touch.position) - object.globalToLocal(touch.previous), touch);

@@ -66,8 +66,7 @@ public:
     static void showBanner();
     static void hideBanner();
 
-    /// An aid for laying out a screen: lets a node be dragged, or nudged by the arrow keys, and logs where it
-    /// is.
+    /// An aid for layout: lets a node be dragged, or nudged by the arrow keys, and logs its position.
     static void dragger(Node& object);
 };
 
