@@ -13,8 +13,9 @@ struct TextStyle {
     Color color = WHITE;
     HAlign hAlign = HAlign::center;
     VAlign vAlign = VAlign::center;
-    bool shrinkToFit = true; ///< takes the largest size up to `size` at which all fits and no word is broken
-    bool bold = false;       ///< typefaces only
+    /// Takes the largest size up to `size` at which all fits and no word is broken, and evens the lines out.
+    bool shrinkToFit = true;
+    bool bold = false; ///< typefaces only
 };
 
 /// UTF-8 text wrapped into a box. Its bounds are the box, however much of it the text fills.

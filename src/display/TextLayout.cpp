@@ -62,6 +62,12 @@ struct Line {
     bool breaksWord = false;
 };
 
+/// Marks that French sets off with a blank, at which no line may end.
+bool clingsToWord(const std::vector<Measured>& text, std::size_t index) {
+    return index < text.size() &&
+           std::u32string_view(U"!?:;").find(text[index].character) != std::u32string_view::npos;
+}
+
 /// The longest line from `begin` that is no wider than `room`. It holds one character at least.
 Line takeLine(const std::vector<Measured>& text, std::size_t begin, double room) {
     Line line{begin, begin};
@@ -80,7 +86,7 @@ Line takeLine(const std::vector<Measured>& text, std::size_t begin, double room)
             line.width = pen;
         }
         const bool hyphen = character == '-' && index > begin && text[index - 1].character != ' ';
-        if ((character == ' ' || hyphen) && line.end > begin)
+        if ((character == ' ' || hyphen) && line.end > begin && !clingsToWord(text, index + 1))
             atLastBreak = {begin, line.end, line.width, index + 1};
     }
     line.next = text.size();
@@ -94,10 +100,27 @@ std::vector<Line> wrap(const std::vector<Measured>& text, double room) {
     return lines;
 }
 
+bool fitAcross(const std::vector<Line>& lines, double room) {
+    return std::ranges::none_of(
+        lines, [&](const Line& line) { return line.breaksWord || line.width > room + SLACK; });
+}
+
 bool fits(const std::vector<Line>& lines, double lineHeight, Size room) {
     return static_cast<double>(lines.size()) * lineHeight <= room.height + SLACK &&
-           std::ranges::none_of(
-               lines, [&](const Line& line) { return line.breaksWord || line.width > room.width + SLACK; });
+           fitAcross(lines, room.width);
+}
+
+/// As many lines, in the least room that holds them, so that no word is left alone on the last.
+std::vector<Line> evenOut(const std::vector<Measured>& text, std::vector<Line> lines) {
+    constexpr double STEP = 0.25;
+    while (lines.size() > 1) {
+        const double widest = std::ranges::max(lines, {}, &Line::width).width;
+        std::vector<Line> narrower = wrap(text, widest - STEP);
+        if (narrower.size() > lines.size() || !fitAcross(narrower, widest - STEP))
+            break;
+        lines = std::move(narrower);
+    }
+    return lines;
 }
 
 /// How much of the spare room goes before the text: none, half or all.
@@ -117,6 +140,8 @@ TextLayout TextLayout::of(std::string_view text, const FontMetrics& font, Size b
         size -= 1;
         lines = wrap(measured, box.width / size);
     }
+    if (style.shrinkToFit)
+        lines = evenOut(measured, std::move(lines));
 
     const double lineHeight = font.lineHeight() * size;
     const double height = static_cast<double>(lines.size()) * lineHeight;

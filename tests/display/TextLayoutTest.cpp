@@ -33,6 +33,7 @@ TEST(TextLayout, WrapsAtBlanksHyphensAndLineEnds) {
         {"abcde   fg", U"abcde|fg"},
         {"abc-def", U"abc-|def"},
         {"ab -12", U"ab|-12"},
+        {"ab cd !", U"ab|cd!"},
         {"abcdefg", U"abcde|fg"},
         {"a\r\n\nb", U"a||b"},
         {"ёжику ü€", U"ёжику|ü€"},
@@ -52,6 +53,17 @@ TEST(TextLayout, ShrinksUntilAllFitsAndNoWordIsBroken) {
     EXPECT_EQ(sizeOf("abcde", {60, 100}), 12);
     EXPECT_EQ(sizeOf("abc def", {60, 30}), 15);
     EXPECT_GT(sizeOf("abc def", {0, 0}), 0);
+}
+
+TEST(TextLayout, EvensOutTheLinesOfAFittedText) {
+    const std::pair<std::string_view, std::u32string> cases[] = {
+        {"ab cd ef gh", U"abcd|efgh"},
+        {"abcdefgh i", U"abcdefgh|i"},
+        {"ab cd ef\ng", U"abcdef|g"},
+        {"a\nb", U"a|b"},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(linesOf(TextLayout::of(text, SquareFont(), {90, 50}, {.size = 10})), lines) << text;
 }
 
 TEST(TextLayout, AlignsEachLineByItsKernedWidth) {
