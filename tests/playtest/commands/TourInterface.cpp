@@ -63,7 +63,9 @@ void won(Driver& game, const Shoot& shoot) {
     game.wait(0.5s);
     shoot("interface-shout-out");
     settle(game);
-    game.wait(2.6s);
+    game.wait(0.6s);
+    shoot("interface-won-praise");
+    game.wait(2s);
     shoot("interface-won-counting");
     game.wait(3s);
     shoot("interface-won");

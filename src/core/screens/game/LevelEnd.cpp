@@ -47,7 +47,7 @@ void LevelEnd::stepBonus() {
     if (shootingstarsCount_ > 0)
         return crossSpecial();
 
-    ShoutOut::announce(Language::getString("LEVEL_SUCCESS"), 2s, Constants::YELLOW);
+    ShoutOut::announce(Language::getString("LEVEL_SUCCESS"), 2s, Constants::YELLOW, ShoutOut::TOP);
     endGame(false, RESULT_WAIT);
 }
 

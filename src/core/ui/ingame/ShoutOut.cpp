@@ -20,18 +20,18 @@ bool isDark(Color color) {
 void ShoutOut::doShoutOut(std::string text, Seconds time, std::string_view soundName, Color color) {
     if (registered())
         return;
-    Util::stage().add<ShoutOut>(std::move(text), time, color).registered_ = true;
+    Util::stage().add<ShoutOut>(std::move(text), time, color, MIDDLE).registered_ = true;
     if (!soundName.empty())
         playSound(Util::getLanguage() + "_" + std::string(soundName));
 }
 
-void ShoutOut::announce(std::string text, Seconds time, Color color) {
-    Util::stage().add<ShoutOut>(std::move(text), time, color);
+void ShoutOut::announce(std::string text, Seconds time, Color color, double y) {
+    Util::stage().add<ShoutOut>(std::move(text), time, color, y);
 }
 
-ShoutOut::ShoutOut(std::string text, Seconds time, Color color) {
+ShoutOut::ShoutOut(std::string text, Seconds time, Color color, double y) {
     const Rect stage = Util::stageRect();
-    const Rect box = Rect::around(stage.center(), {0.9 * stage.width, 250});
+    const Rect box = Rect::around({stage.center().x, y}, {0.9 * stage.width, 250});
     if (isDark(color))
         add<RimmedLabel>(text, box, FONT_SIZE, color);
     else
