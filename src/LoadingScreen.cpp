@@ -36,6 +36,7 @@ void LoadingScreen::slideIn() {
 
     Image& logo = addImage("LogoPic");
     logo.scaleToHeight(stage.height * 0.5);
+    logo.scaleToWidth(std::min(logo.width(), stage.width - farmer.width() - 50));
     logo.setPosition({50, -logo.height()});
     logo.tween(0.5s).to(Prop::y, 30);
 }

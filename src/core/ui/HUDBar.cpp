@@ -50,14 +50,14 @@ void HUDBar::addWallet(HUD& hud) {
     wallet_ = &add<BrisklaneSprite>();
     const Rect apples = wallet_->addImage("box_apples", {40, TOP}).bounds();
     applesBoxNumber_ = &wallet_->addLabel(
-        "", {apples.x + 60, TOP + 11, COUNTER_BOX.width, COUNTER_BOX.height}, Fonts::white(25));
+        "", {apples.x + 60, TOP + 11, COUNTER_BOX.width, COUNTER_BOX.height}, Fonts::white(30));
 
     auto& lives = wallet_->add<BrisklaneSprite>();
     lives.setPosition({apples.right() + 10, TOP});
     lives.setVisible(Constants::LIFE_SYSTEM);
     const Rect box = lives.addImage("box_lives").bounds();
     livesBoxNumber_ =
-        &lives.addLabel("", {90, 11, COUNTER_BOX.width, COUNTER_BOX.height}, Fonts::white(25, HAlign::left));
+        &lives.addLabel("", {90, 11, COUNTER_BOX.width, COUNTER_BOX.height}, Fonts::white(30, HAlign::left));
     lives.addImage("plus_red", {box.right() - 7, 11}, Anchor::topRight);
     lives.on(TOUCH, [&hud](const Touch& touch) {
         if (touch.phase == TouchPhase::began)

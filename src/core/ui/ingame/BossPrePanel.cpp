@@ -21,7 +21,7 @@ BossPrePanel::BossPrePanel() : RopeBox("popup_big") {
     const double width = board().width - 200;
     addLabel(Language::getString("BOSS_EASY_HEAD"), {100, 45, width, 56}, Fonts::brown(40));
     addLabel(Language::getString("BOSS_EASY_AMOUNT") + " " + std::to_string(SharedUtil::loadApples()),
-             {100, 105, width, 36}, Fonts::pink(25));
+             {100, 105, width, 36}, Fonts::pink(30));
     double x = 90;
     for (const Difficulty& difficulty : DIFFICULTIES) {
         Node& card = addCard(difficulty);
@@ -43,7 +43,7 @@ Node& BossPrePanel::addCard(const Difficulty& difficulty) {
         free ? Language::getString("BOSS_HARD_DISC")
              : "+" + std::to_string(difficulty.bonus) + " " + Language::getString("BOSS_EASY_DISC");
     card.addLabel(Language::getString(difficulty.titleKey), {20, 244, back.width - 40, 48}, Fonts::pink(35));
-    card.addLabel(description, {20, 292, back.width - 40, 56}, Fonts::brown(25));
+    card.addLabel(description, {20, 292, back.width - 40, 56}, Fonts::brown(28));
 
     auto& button = card.add<BLButton>(free ? Language::getString("FREE") : std::to_string(difficulty.price));
     if (!free)

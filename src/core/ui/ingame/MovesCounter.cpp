@@ -7,7 +7,7 @@
 
 namespace harvelle {
 
-MovesCounter::MovesCounter(int moves) : number_(addLabel("", {112, 0, 70, 48}, Fonts::pink(35))) {
+MovesCounter::MovesCounter(int moves) : number_(addLabel("", {108, -2, 78, 52}, Fonts::pink(44))) {
     setPosition(GoalPanel::FOOT.at(Anchor::topLeft));
     addLabel(Language::getString("MOVES"), {6, 0, 104, 48}, Fonts::brown(25));
     setCounter(moves);

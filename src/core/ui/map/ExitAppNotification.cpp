@@ -8,8 +8,7 @@ namespace harvelle {
 
 ExitAppNotification::ExitAppNotification() : RopeBox("menue_box_03", true) {
     const double width = board().width;
-    addLabel(Language::getString("EXIT_NOTIFICATION"), {0.12 * width, 20, 0.76 * width, 80},
-             Fonts::brown(50));
+    addLabel(Language::getString("EXIT_NOTIFICATION"), {0.15 * width, 20, 0.7 * width, 80}, Fonts::brown(50));
 
     auto& yes = add<BLButton>(Language::getString("YES"));
     yes.place({width / 2, 160}, Anchor::center);

@@ -1,13 +1,16 @@
 #include "core/ui/map/GameFinischedBox.h"
 
 #include "Fonts.h"
+#include "core/ui/StarRow.h"
 #include "core/util/Language.h"
 
 namespace harvelle {
 
 GameFinischedBox::GameFinischedBox() : RopeBox("popup_booster", true) {
-    addLabel(Language::getString("GAME_FINISCHED"),
-             Rect::around(board().center(), {0.8 * board().width, 0.8 * board().height}), Fonts::brown(36));
+    auto& stars = add<StarRow>();
+    stars.showEarned(3);
+    stars.place({board().center().x, 50}, Anchor::top);
+    addLabel(Language::getString("GAME_FINISCHED"), {50, 185, board().width - 100, 180}, Fonts::brown(42));
     animateIn(0, true);
 }
 
