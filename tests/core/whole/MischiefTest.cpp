@@ -49,25 +49,42 @@ TEST(Mischief, ASpinThatALevelCutsShortIsStillPaid) {
     EXPECT_FALSE(game.sees(Language::getString("FREE")));
 }
 
+/// Loses the level while a finger is down on a button, and then lifts the finger.
+void loseWhileHolding(Driver& game, std::string_view words) {
+    const Point place = game.find(words)->bounds.center();
+    game.touch(platform::TouchPhase::began, place);
+    GameUI::getInstance().setMovesCounter(0);
+    currentAttempt().setInnerState(CHECK_FOR_MOVES_TIME);
+    game.wait(2s);
+    game.touch(platform::TouchPhase::ended, place);
+    game.wait(BOARD_TIME);
+}
+
 TEST(Mischief, AFingerHeldOnTheLeaveButtonCannotGiveUpALostLevel) {
     Driver game(progress(3, 3, {{"savedApples", 1500}}));
     game.start();
     game.level(3);
     game.wait(4s);
     choose(game, "btnPause");
-    const Point leave = game.find("btnClose")->bounds.center();
-    game.touch(platform::TouchPhase::began, leave);
-    GameUI::getInstance().setMovesCounter(0);
-    currentAttempt().setInnerState(CHECK_FOR_MOVES_TIME);
-    game.wait(2s);
-    game.touch(platform::TouchPhase::ended, leave);
-    game.wait(BOARD_TIME);
+    loseWhileHolding(game, "btnClose");
     EXPECT_FALSE(isShown<GameConfirmationBox>());
     EXPECT_EQ(SharedUtil::loadLives(), 4);
 
     choose(game, "1500");
     choose(game, "btnClose");
     EXPECT_TRUE(isShown<GameConfirmationBox>()) << "the menu works again after a continue";
+}
+
+TEST(Mischief, AFingerHeldOnTheQuitBoxCannotCostASecondLife) {
+    Driver game(progress(3));
+    game.start();
+    game.level(3);
+    game.wait(4s);
+    choose(game, "btnPause");
+    choose(game, "btnClose");
+    loseWhileHolding(game, Language::getString("QUIT_OK"));
+    EXPECT_EQ(SharedUtil::loadLives(), 4);
+    EXPECT_EQ(game.screen(), SCREEN_INGAME);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/ui/ingame/GameConfirmationBox.h"
 
 #include "core/events/NavigationEvent.h"
+#include "core/screens/InGame.h"
+#include "core/screens/game/Attempt.h"
 #include "core/ui/HUD.h"
 #include "core/util/Language.h"
 #include "core/util/SoundManager.h"
@@ -14,6 +16,10 @@ GameConfirmationBox::GameConfirmationBox() : DialogBox("close_button_op1") {
 }
 
 void GameConfirmationBox::leave() {
+    // The level may have ended while the finger was down, and its result settles the lives.
+    if (InGame::getInstance().attempt()->gameState == GAME_OVER)
+        return;
+
     playSound("click");
     HUD::getHUDInstance().subLives(1);
     dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_WELCOME});
