@@ -189,9 +189,4 @@ std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
     return textures;
 }
 
-std::optional<double> AssetManager::fontSize(std::string_view name) const {
-    const auto font = Runtime::getInstance().findFont(name);
-    return font ? std::optional(font->nativeSize()) : std::nullopt;
-}
-
 } // namespace display

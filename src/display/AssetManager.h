@@ -36,9 +36,6 @@ public:
     std::vector<Texture> getTextures(std::string_view prefix) const;
     const std::map<std::string, std::shared_ptr<platform::Sound>>& sounds() const { return sounds_; }
 
-    /// The native size of a loaded bitmap font. Text fields find a font by its name as soon as it is loaded.
-    std::optional<double> fontSize(std::string_view name) const;
-
 private:
     /// Takes in what was read from a file. The reading is safe on any thread; this is for the game's.
     using Intake = std::function<void(AssetManager&)>;

@@ -47,7 +47,7 @@ protected:
                 std::ranges::copy(x < 40 ? std::array{255, 0, 0, 255} : std::array{0, 255, 0, 128},
                                   page.at(x, y));
         }
-        platform::savePng(page, media.path() / "art/page.png");
+        platform::desktop::savePng(page, media.path() / "art/page.png");
         media.write("art/page.xml", R"(<TextureAtlas imagePath="page.png" scale="2">
             <SubTexture name="both" x="0" y="0" width="80" height="40"/>
             <SubTexture name="leaf" x="40" y="0" width="40" height="40"

@@ -192,7 +192,7 @@ void Driver::loseContext() {
 
 void Driver::shot(const std::filesystem::path& file) {
     application().draw();
-    platform::savePng(glRenderer().readBack(), file);
+    platform::desktop::savePng(glRenderer().readBack(), file);
 }
 
 void Driver::drawEvery(Seconds period) {

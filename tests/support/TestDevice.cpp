@@ -28,9 +28,9 @@ struct TestDevice::Graphics {
     explicit Graphics(const DeviceOptions& options) {
         if (options.drawn) {
             window.emplace("Test", options.screen, Window::Mode::offscreen);
-            renderer = std::make_unique<platform::GlRenderer>();
-            images = std::make_unique<platform::SdlImages>();
-            typefaces = std::make_unique<platform::SystemTypefaces>();
+            renderer = std::make_unique<platform::desktop::GlRenderer>();
+            images = std::make_unique<platform::desktop::SdlImages>();
+            typefaces = std::make_unique<platform::desktop::SystemTypefaces>();
         }
     }
 
@@ -69,10 +69,10 @@ bool TestDevice::drawn() const {
     return graphics_->window.has_value();
 }
 
-platform::GlRenderer& TestDevice::glRenderer() {
+platform::desktop::GlRenderer& TestDevice::glRenderer() {
     if (!graphics_->window)
         throw std::logic_error("pictures need a device with the option `drawn`");
-    return static_cast<platform::GlRenderer&>(*graphics_->renderer);
+    return static_cast<platform::desktop::GlRenderer&>(*graphics_->renderer);
 }
 
 void TestDevice::loseContext() {

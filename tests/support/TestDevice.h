@@ -3,7 +3,7 @@
 #include "platform/desktop/Options.h"
 #include "support/Fakes.h"
 
-namespace platform {
+namespace platform::desktop {
 class GlRenderer;
 }
 
@@ -41,7 +41,7 @@ public:
     bool drawn() const;
 
     /// Throws unless the device is drawn.
-    platform::GlRenderer& glRenderer();
+    platform::desktop::GlRenderer& glRenderer();
 
     /// Puts a new, empty graphics context in the old one's place. The application is still to be told.
     void loseContext();

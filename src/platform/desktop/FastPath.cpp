@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace platform::fastpath {
+namespace platform::desktop::fastpath {
 namespace {
 
 /// Converting a few rows at a time spares a second copy of the whole picture.
@@ -64,4 +64,4 @@ std::optional<Place> bestFlush(std::span<const Batch> batches, double frameArea)
     return slantedArea > SLANTED_SHARE * frameArea ? first : std::nullopt;
 }
 
-} // namespace platform::fastpath
+} // namespace platform::desktop::fastpath

@@ -5,7 +5,7 @@
 /// Mesa's software renderer, which draws for computers without a GPU, has a path for upright rectangles that
 /// is twice as fast as its usual one. It takes BGRA textures without mipmaps, read by a sampler of high
 /// precision. One slanted quad sends a whole tile of the frame down the usual path, back to the last flush.
-namespace platform::fastpath {
+namespace platform::desktop::fastpath {
 
 /// Gives the bound texture these RGBA pixels, or undefined ones for null.
 void uploadAsBgra(int width, int height, const std::uint8_t* pixels);
@@ -18,4 +18,4 @@ struct Place {
 /// The first slanted quad, if such quads cover enough of the frame to be worth a flush before them.
 std::optional<Place> bestFlush(std::span<const Batch> batches, double frameArea);
 
-} // namespace platform::fastpath
+} // namespace platform::desktop::fastpath

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform {
+namespace platform::desktop {
 namespace {
 
 /// As many as 16-bit indices reach.
@@ -331,4 +331,4 @@ RenderStats GlRenderer::stats() const {
     return {lastFrame_.drawCalls, lastFrame_.quads, context_->textureBytes};
 }
 
-} // namespace platform
+} // namespace platform::desktop

@@ -2,7 +2,7 @@
 
 #include "platform/Renderer.h"
 
-namespace platform {
+namespace platform::desktop {
 
 /// The renderer on OpenGL ES 2. A context must be current from its making to its end.
 class GlRenderer : public Renderer {
@@ -38,4 +38,4 @@ private:
     RenderStats lastFrame_;
 };
 
-} // namespace platform
+} // namespace platform::desktop

@@ -8,7 +8,7 @@
 
 #include <malloc.h>
 
-namespace platform {
+namespace platform::desktop {
 namespace {
 
 using Surface = desktop::Owned<SDL_Surface, SDL_FreeSurface>;
@@ -59,4 +59,4 @@ void savePng(const Bitmap& bitmap, const std::string& path) {
         throw desktop::sdlError(path);
 }
 
-} // namespace platform
+} // namespace platform::desktop

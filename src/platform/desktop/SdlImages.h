@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform {
+namespace platform::desktop {
 
 /// Decodes pictures with SDL2_image.
 class SdlImages : public Images {
@@ -17,4 +17,4 @@ public:
 /// Writes an opaque bitmap, such as a frame that was read back. Throws std::runtime_error when it cannot.
 void savePng(const Bitmap& bitmap, const std::string& path);
 
-} // namespace platform
+} // namespace platform::desktop

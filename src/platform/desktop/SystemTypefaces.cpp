@@ -10,7 +10,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace platform {
+namespace platform::desktop {
 namespace {
 
 using desktop::Owned;
@@ -127,4 +127,4 @@ Typeface& SystemTypefaces::find(const std::string& family, bool bold) {
     return *typeface;
 }
 
-} // namespace platform
+} // namespace platform::desktop

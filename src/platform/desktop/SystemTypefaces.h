@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-namespace platform {
+namespace platform::desktop {
 
 /// The installed typefaces, found by fontconfig and drawn by FreeType. A character that a typeface lacks is
 /// taken from the most similar one that has it. Nothing is loaded until the first is asked for.
@@ -17,4 +17,4 @@ private:
     std::map<std::pair<std::string, bool>, std::unique_ptr<Typeface>> typefaces_;
 };
 
-} // namespace platform
+} // namespace platform::desktop
