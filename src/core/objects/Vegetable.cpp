@@ -25,7 +25,7 @@ void Vegetable::setSparkling(bool sparkling) {
     if (!sparkling)
         return;
 
-    halo_ = &addChildAt(Assets::getImage("glow"), 0);
+    halo_ = &addChildAt(Assets::getImage("sparkling_halo"), 0);
     halo_->alignPivot();
     halo_->setScale(0.85);
     halo_->tween(12s).to(Prop::rotation, 2 * std::numbers::pi).repeat();
