@@ -25,6 +25,7 @@ LoadingScreen::LoadingScreen() {
     fullBar_ = bar.addImage("loading_bar_fill", barCenter(), Anchor::center).bounds();
     bar_ = &bar;
     showProgress(0);
+    startLoading();
 }
 
 void LoadingScreen::slideIn() {
@@ -32,7 +33,10 @@ void LoadingScreen::slideIn() {
 
     Image& farmer = addImage("FarmerPic", stage.at(Anchor::bottomRight), Anchor::bottomLeft);
     farmer.scaleToHeight(stage.height * 0.99);
-    farmer.tween(0.5s).to(Prop::x, stage.width - farmer.width()).then([this] { startLoading(); });
+    farmer.tween(0.5s).to(Prop::x, stage.width - farmer.width()).then([this] {
+        farmerArrived_ = true;
+        showProgress(loaded_);
+    });
 
     Image& logo = addImage("LogoPic");
     logo.scaleToHeight(stage.height * 0.5);
@@ -41,11 +45,16 @@ void LoadingScreen::slideIn() {
     logo.tween(0.5s).to(Prop::y, 30);
 }
 
+/// The bar waits for the farmer, but the work need not.
 void LoadingScreen::startLoading() {
     Log::d("LoadingScreen", "Loading 2x Images");
     Assets::assetsManager().load({"media/textures/2x", "media/audio/music", "media/audio/sounds",
                                   "media/audio/shoutout", "media/particles", "media/fonts"},
-                                 [this](double ratio) { showProgress(ratio); });
+                                 [this](double ratio) {
+                                     loaded_ = ratio;
+                                     if (farmerArrived_)
+                                         showProgress(ratio);
+                                 });
 }
 
 void LoadingScreen::showProgress(double ratio) {

@@ -19,6 +19,8 @@ private:
 
     Sprite* bar_ = nullptr;
     Rect fullBar_;
+    double loaded_ = 0;
+    bool farmerArrived_ = false;
     bool textShown_ = false;
 };
 
