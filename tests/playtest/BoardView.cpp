@@ -22,7 +22,8 @@ BoardView::Piece describe(Item& item) {
 BoardView::BoardView(const Board& board) {
     for (const Tile* tile : board.visibleTiles()) {
         spots_[tile->row() - Constants::FIRST_VISIBLE_ROW][tile->column()] = {
-            tile->item() ? describe(*tile->item()) : Piece{}, tile->isDirty(), tile->isVerezBars(), !tile->isFree()};
+            tile->item() ? describe(*tile->item()) : Piece{}, tile->isDirty(), tile->isVerezBars(),
+            !tile->isFree()};
     }
 }
 
@@ -34,7 +35,8 @@ const BoardView::Spot& BoardView::at(Cell cell) const {
 
 BoardView BoardView::after(Swap swap) const {
     BoardView result = *this;
-    std::swap(result.spots_[swap.from.row][swap.from.column].piece, result.spots_[swap.to.row][swap.to.column].piece);
+    std::swap(result.spots_[swap.from.row][swap.from.column].piece,
+              result.spots_[swap.to.row][swap.to.column].piece);
     return result;
 }
 

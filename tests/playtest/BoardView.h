@@ -24,8 +24,8 @@ struct Swap {
     Cell to;
 };
 
-/// What a player sees of the board, as a value on which swaps can be tried. It shares no rule with the game, so
-/// it can also tell whether the game is right to wait for a move.
+/// What a player sees of the board, as a value on which swaps can be tried. It shares no rule with the game,
+/// so it can also tell whether the game is right to wait for a move.
 class BoardView {
 public:
     static constexpr int SIZE = harvelle::Constants::SIZE_BOARD_COLS;

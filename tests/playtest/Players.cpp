@@ -76,7 +76,9 @@ private:
     }
 
     void combine(Cell centre, const BoardView::Piece& one, const BoardView::Piece& two) {
-        const auto count = [&](Special special) { return (one.special == special) + (two.special == special); };
+        const auto count = [&](Special special) {
+            return (one.special == special) + (two.special == special);
+        };
         if (count(Special::horseshoe) > 0) {
             // Either takes most of the board.
             hitArea(centre, SIZE, SIZE);
@@ -97,7 +99,8 @@ private:
 
     void hitArea(Cell centre, int rows, int columns) {
         forEachCell([&](Cell cell) {
-            const bool inside = std::abs(cell.row - centre.row) <= rows && std::abs(cell.column - centre.column) <= columns;
+            const bool inside =
+                std::abs(cell.row - centre.row) <= rows && std::abs(cell.column - centre.column) <= columns;
             if (inside && !view_.at(cell).piece.egg)
                 hit(cell);
         });
@@ -106,10 +109,13 @@ private:
     void hit(Cell cell, bool fires = true, bool across = true) {
         const BoardView::Spot& spot = view_.at(cell);
         const BoardView::Piece& piece = spot.piece;
-        if (piece.type == ITEM || piece.type == ITEM_ROCK || piece.animal || std::exchange(hit_[cell.row][cell.column], true))
+        if (piece.type == ITEM || piece.type == ITEM_ROCK || piece.animal ||
+            std::exchange(hit_[cell.row][cell.column], true))
             return;
         if (!piece.movable || spot.covered) {
-            worth_ += isGoal(spot) || piece.type == ITEM_LICORICE_MONSTER ? GOAL_HIT * (isGoal(spot) ? 1 : 0.5) : BLOCKER_HIT;
+            worth_ += isGoal(spot) || piece.type == ITEM_LICORICE_MONSTER
+                          ? GOAL_HIT * (isGoal(spot) ? 1 : 0.5)
+                          : BLOCKER_HIT;
             return;
         }
 
@@ -135,7 +141,8 @@ private:
             const int sideways = std::abs(other.column - cell.column);
             if (goal_ == Level::FRUIT && spot.piece.animal && sideways == 0 && other.row < cell.row)
                 progress += GOAL_HIT;
-            else if (isGoal(spot) || (goal_ == Level::PRALINE && spot.piece.egg) || (goal_ == Level::FRUIT && spot.piece.animal))
+            else if (isGoal(spot) || (goal_ == Level::PRALINE && spot.piece.egg) ||
+                     (goal_ == Level::FRUIT && spot.piece.animal))
                 nearness = std::max(nearness, (other.row <= cell.row ? 1.5 : 0.75) / (1 + sideways));
         });
         return progress + nearness;
@@ -166,13 +173,15 @@ private:
 
 } // namespace
 
-std::optional<Swap> chooseSwap(Player player, const BoardView& view, Level::GoalType goal, platform::Random& random) {
+std::optional<Swap> chooseSwap(Player player, const BoardView& view, Level::GoalType goal,
+                               platform::Random& random) {
     std::optional<Swap> best;
     double bestWorth = 0;
     for (const Swap swap : view.standingSwaps()) {
         if (!view.at(swap.from).piece.touchable)
             continue;
-        const double worth = 0.01 * random.uniform() + (player == Player::greedy ? Appraisal(view, swap, goal).worth() : 0);
+        const double worth =
+            0.01 * random.uniform() + (player == Player::greedy ? Appraisal(view, swap, goal).worth() : 0);
         if (!best || worth > bestWorth) {
             best = swap;
             bestWorth = worth;
