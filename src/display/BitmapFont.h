@@ -14,7 +14,6 @@ public:
     explicit BitmapFont(std::string_view xml);
 
     const std::string& name() const { return name_; }
-    double nativeSize() const { return nativeSize_; }
     const std::string& pageFile() const { return pageFile_; }
     bool mipmapped() const { return mipmapped_; }
     void setPage(std::shared_ptr<Page> page) { page_ = std::move(page); }

@@ -140,8 +140,6 @@ std::vector<ItemType> readAvailable(pugi::xml_node available) {
     }
     if (kinds.empty())
         refuse("no kind of piece is available");
-    if (std::ranges::count(kinds, kinds.front()) == std::ssize(kinds))
-        refuse("with one kind of piece the board would never stop matching");
     return kinds;
 }
 

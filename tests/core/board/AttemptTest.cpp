@@ -45,6 +45,18 @@ TEST(Attempt, DealsEvenWhereEveryKindIsRefusedAndGivesSpecialPiecesAVegetable) {
     EXPECT_THAT(game.picture(), testing::MatchesRegex(R"([1-6]w [1-6]s \$ \$ [$e] e e)"));
 }
 
+TEST(Attempt, ACascadeEndsHoweverFewKindsFallIn) {
+    TextBoard game;
+    for (const std::vector<int>& kinds : {std::vector{1}, {1, 2}, {1, 2, 3}, {55}, {23, 24}}) {
+        SCOPED_TRACE(testing::PrintToString(kinds));
+        game.play({.board = randomRows(8), .roofed = false, .kinds = kinds});
+        const std::vector<Swap> swaps = BoardView(currentAttempt().board()).standingSwaps();
+        ASSERT_FALSE(swaps.empty());
+        swipe(game, swaps.front());
+        EXPECT_NO_THROW(settle(game));
+    }
+}
+
 TEST(Attempt, CentresTheBoardAndHidesTheRowsAbove) {
     for (const char* screen : {"1280x800", "1024x768", "2560x1080"}) {
         SCOPED_TRACE(screen);

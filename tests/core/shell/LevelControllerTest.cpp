@@ -61,7 +61,6 @@ TEST(LevelController, ABrokenFileGivesNoRecordAndOneLineWithTheFileAndTheReason)
         {R"(moves="5")", R"(moves="99999999999")", "in range"},
         {"<star>30</star>", "", "3 scores"},
         {R"(type="55")", R"(type="17")", "unknown kind 17"},
-        {R"("55">true)", R"("55">false)", "one kind"},
         {R"(true</item><item type="2">false</item><item type="55">true)", "false", "no kind"},
     };
     Driver game(progress(1));

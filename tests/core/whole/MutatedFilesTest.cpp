@@ -38,8 +38,7 @@ std::string redesigned(std::string xml, Random& random) {
         {"<goals", "amount", {"0", "1", "2", "3", "4", "5", "6", "7"}},
         {"amount=", ">", {"0", "1", "100000000"}},
         {"<stars>", "</stars>", {"0", "-5", "100000000"}, 3},
-        // Kinds are only added: with very few, one move sets off cascades for many minutes.
-        {"<available>", "</available>", {"true"}, 6},
+        {"<available>", "</available>", {"true", "false"}, 6},
     };
     const std::regex value("-?[0-9]+(?!\">(true|false))\\b|true|false");
     for (const Field& field : fields) {

@@ -150,6 +150,7 @@ void Attempt::findMatches() {
     if (const std::vector<Match> matches = lookForMatches(board_); !matches.empty()) {
         setInnerState(VERTICAL_DROP);
         harvest.resolve(matches);
+        factory.noteCascade(++harvestsThisTurn_);
         gravity.refillTheEmptyHiddenTiles();
     } else if (lastInnerState_ == VERTICAL_DROP) {
         setInnerState(NEW_ITEMS_FALLING);
@@ -170,6 +171,7 @@ void Attempt::checkMovesAndTime() {
         levelEnd.levelLost();
     } else {
         swapper.forgetSwap();
+        harvestsThisTurn_ = 0;
         setInnerState(SHUFFLE_BOARD);
     }
 }

@@ -64,6 +64,7 @@ private:
     BrisklaneSprite& aboveBoard_;
     InnerState innerState_ = STABLE;
     InnerState lastInnerState_ = STABLE;
+    int harvestsThisTurn_ = 0;
     std::weak_ptr<Tutorial> tutorial_;
 
 public:

@@ -7,8 +7,11 @@
 #include "core/util/Util.h"
 
 #include <algorithm>
+#include <set>
 
 namespace harvelle {
+
+PieceFactory::PieceFactory(Attempt& attempt) : Concern(attempt), kinds_(attempt.level()->availableItems) {}
 
 void PieceFactory::generateItems() {
     for (Tile* tile : board_.allTiles()) {
@@ -33,6 +36,18 @@ void PieceFactory::addDroppableItem(Tile& tile) {
     board_.put(Util::getPresetItem(getRandomItemType(), ITEM), tile);
 }
 
+void PieceFactory::noteCascade(int harvests) {
+    constexpr int LONG_CASCADE = 10;
+    constexpr std::size_t ENOUGH_KINDS = 4;
+    if (harvests < LONG_CASCADE)
+        return;
+    std::set<ItemType> kinds(kinds_.begin(), kinds_.end());
+    if (kinds.size() >= ENOUGH_KINDS)
+        return;
+    kinds.insert({ITEM_BROCCOLI, ITEM_POTATO, ITEM_TOMATO, ITEM_CARROT, ITEM_ONION, ITEM_WATER});
+    kinds_.assign(kinds.begin(), kinds.end());
+}
+
 std::shared_ptr<Item> PieceFactory::createSparklingItem(ItemType kind) {
     playSound("sparkling_created");
     return VegetablePool::getInstance().getVegetable(kind, true);
@@ -46,7 +61,7 @@ ItemType PieceFactory::drawVegetableKind(std::vector<ItemType> kinds) {
 }
 
 ItemType PieceFactory::getRandomItemType() const {
-    return Util::random().pick(attempt_.level()->availableItems);
+    return Util::random().pick(kinds_);
 }
 
 ItemType PieceFactory::drawInitialType(const Tile& tile, ItemType preset) const {
@@ -54,8 +69,7 @@ ItemType PieceFactory::drawInitialType(const Tile& tile, ItemType preset) const 
     constexpr int MOST_DRAWS = 100;
     const bool needsVegetable = preset == ITEM_WHEEL || preset == ITEM_SPARKLING;
     for (int draws = 1;; ++draws) {
-        const ItemType type =
-            needsVegetable ? drawVegetableKind(attempt_.level()->availableItems) : getRandomItemType();
+        const ItemType type = needsVegetable ? drawVegetableKind(kinds_) : getRandomItemType();
         if (draws == MOST_DRAWS || isValidItem(tile, type))
             return type;
     }
