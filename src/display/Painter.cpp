@@ -14,7 +14,7 @@ constexpr std::size_t BATCHES_SEARCHED = 16;
 
 platform::Rgba premultiplied(Color color, const Look& look) {
     const auto channel = [&](Color value) {
-        return static_cast<std::uint8_t>((value & 0xFF) * look.alpha + 0.5);
+        return static_cast<std::uint8_t>(std::lround((value & 0xFF) * look.alpha));
     };
     return {channel(color >> 16), channel(color >> 8), channel(color),
             channel(look.blendMode == BlendMode::add ? 0 : 0xFF)};
