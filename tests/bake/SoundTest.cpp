@@ -1,12 +1,16 @@
 #include "BakeFixture.h"
 
 #include "bake/Clip.h"
+#include "bake/Levels.h"
+
+#include <set>
 
 namespace bake {
 namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 class SoundTest : public BakeFixture {
@@ -61,6 +65,40 @@ TEST_F(SoundTest, ABrokenRecipeFailsByName) {
         writeRecipes("<sound id='bad'>" + layer + "</sound>");
         EXPECT_THAT(tryBake().errors, ElementsAre(AllOf(HasSubstr("sounds.xml: bad: "), HasSubstr(problem))));
     }
+}
+
+TEST_F(SoundTest, LevelsGoByTheLoudest50MsEvenAtTheVeryStart) {
+    writeRecipes("<sound id='blip'><synth>0.05 sine 440</synth></sound>"
+                 "<sound id='tone'><synth>0.3 sine 440</synth></sound>");
+    bake();
+    const std::vector<Level> levels = levelsIn(output / "audio/sounds");
+    ASSERT_THAT(levels, ElementsAre(Field(&Level::id, "blip"), Field(&Level::id, "tone")));
+    // Both are levelled at -20 over a fifth of a second, into which the blip puts all of its 50 ms.
+    EXPECT_NEAR(levels[0].burst, -14, 0.5);
+    EXPECT_NEAR(levels[1].burst, -20, 0.5);
+    EXPECT_NEAR(levels[0].against, 3, 0.5);
+    EXPECT_NEAR(levels[1].against, -3, 0.5);
+    EXPECT_THAT(levelTable(levels), HasSubstr("| +3.0 | -20.0 | -10.0 |"));
+
+    EXPECT_THAT([&] { levelsIn(output / "textures"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("no sounds")));
+}
+
+/// What the build baked from the game's own recipes.
+fs::path bakedSounds() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
+           "share/harvelle/media/audio/sounds";
+}
+
+TEST(BakedSounds, NoEffectThatMarksProgressIsLostUnderTheOthers) {
+    // Heard at every move or at every touch, and so kept under the rest.
+    const std::set<std::string> quiet = {"swipe_2_candies_op1", "clack", "click", "click_on_booster",
+                                         "close_button_op1",    "wheel2"};
+    constexpr double MOST_UNDER_THE_MEDIAN = 4;
+    for (const Level& level : levelsIn(bakedSounds()))
+        if (!quiet.contains(level.id)) {
+            EXPECT_GT(level.against, -MOST_UNDER_THE_MEDIAN) << level.id;
+        }
 }
 
 } // namespace

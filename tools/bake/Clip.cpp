@@ -46,17 +46,17 @@ double Clip::peak() const {
     return toDecibels(highest);
 }
 
-double Clip::loudness() const {
-    const std::size_t window = samplesIn(0.2);
+double Clip::loudness(double window) const {
+    const std::size_t size = samplesIn(window);
     double energy = 0;
     double highest = 0;
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         energy += samples_[i] * samples_[i];
-        if (i >= window)
-            energy -= samples_[i - window] * samples_[i - window];
+        if (i >= size)
+            energy -= samples_[i - size] * samples_[i - size];
         highest = std::max(highest, energy);
     }
-    return toDecibels(std::sqrt(highest / static_cast<double>(window)));
+    return toDecibels(std::sqrt(highest / static_cast<double>(size)));
 }
 
 void Clip::amplify(double decibels) {

@@ -21,8 +21,8 @@ public:
     double duration() const;
     double peak() const;
 
-    /// The RMS level of the loudest fifth of a second, which is about what the ear goes by.
-    double loudness() const;
+    /// The RMS level of the loudest `window` seconds. A fifth of a second is about what the ear goes by.
+    double loudness(double window = 0.2) const;
 
     void amplify(double decibels);
 

@@ -1,6 +1,7 @@
 #include "Bakery.h"
 #include "ContactSheet.h"
 #include "Job.h"
+#include "Levels.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -49,9 +50,17 @@ int main(int argc, char** argv) try {
     sheet->add_flag("--grey", style.grey, "Without colour");
     sheet->add_flag("--first", style.firstFrames, "Only the first frame of each animation");
 
+    bake::fs::path baked;
+    auto* levels = app.add_subcommand("levels", "Tabulate how loud the baked sounds of a folder are");
+    levels->add_option("folder", baked, "A folder of Ogg files")->required()->check(CLI::ExistingDirectory);
+
     CLI11_PARSE(app, argc, argv);
     if (*media)
         return runBake(order);
+    if (*levels) {
+        fmt::print("{}", bake::levelTable(bake::levelsIn(baked)));
+        return EXIT_SUCCESS;
+    }
     bake::contactSheet(drawings, style).save(sheetFile);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
