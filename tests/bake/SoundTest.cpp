@@ -3,6 +3,7 @@
 #include "bake/Clip.h"
 #include "bake/Levels.h"
 
+#include <fmt/format.h>
 #include <set>
 
 namespace bake {
@@ -53,12 +54,57 @@ TEST_F(SoundTest, ATuneLastsExactlyItsBeatsAndRingsOnIntoItsStart) {
     EXPECT_THAT(bake(), ElementsAre("audio/sounds/loop.ogg"));
 }
 
+TEST_F(SoundTest, AGroupsLayersPlayUnderEachOfItsSounds) {
+    const auto writeGroup = [&](const std::string& under) {
+        writeRecipes("<group length='0.6'><synth at='0.4'>" + under +
+                     "</synth><sound id='a'><synth>0.3 sine 440</synth></sound>"
+                     "<sound id='b'><synth>0.3 sine 660</synth></sound></group>"
+                     "<sound id='alone'><synth>0.3 sine 440</synth></sound>");
+    };
+    writeGroup("0.5 sine 880");
+    bake();
+    for (const std::string id : {"a", "b"}) {
+        EXPECT_NEAR(listenTo(id).duration(), 0.6, 0.001) << id;
+        EXPECT_GT(listenTo(id, "trim 0.42 0.1").peak(), -20) << id;
+    }
+    EXPECT_NEAR(listenTo("alone").duration(), 0.3, 0.01);
+
+    writeGroup("0.5 sine 990");
+    EXPECT_THAT(bake(), ElementsAre("audio/sounds/a.ogg", "audio/sounds/b.ogg"));
+}
+
+TEST_F(SoundTest, SpeechTakesOurOwnVariantOfAVoiceAndBendsAlongItsContour) {
+    // The fundamental of espeak-ng's own English voice lies below 180 Hz, and that of a higher one does not.
+    const auto lowShare = [&](const std::string& id, const std::string& part) {
+        const auto level = [](const Clip& clip) { return clip.loudness(clip.duration()); };
+        return level(listenTo(id, part + " sinc -180")) - level(listenTo(id, part));
+    };
+    const auto writeVariant = [&](int pitch) {
+        write("audio/voices/high", fmt::format("language variant\nname high\npitch {} 500\n", pitch));
+    };
+    writeVariant(300);
+    const std::string words = "<speech>Aaaah, hello!</speech>";
+    writeRecipes("<group pitch='50' pace='120'><sound id='high' voice='en+high'>" + words +
+                 "</sound><group voice='en'><sound id='own'>" + words +
+                 "</sound><sound id='rising' contour='0.4:0 0.5:1900 1:1900'>" + words +
+                 "</sound></group></group>");
+    bake();
+    EXPECT_GT(lowShare("own", "") - lowShare("high", ""), 7);
+    EXPECT_GT(lowShare("rising", "trim 0 0.4") - lowShare("rising", "trim 0.8"), 7);
+    EXPECT_NEAR(lowShare("rising", "trim 0 0.4"), lowShare("own", "trim 0 0.4"), 1);
+
+    writeVariant(310);
+    EXPECT_THAT(bake(), ElementsAre("audio/sounds/high.ogg"));
+}
+
 TEST_F(SoundTest, ABrokenRecipeFailsByName) {
     const std::pair<std::string, std::string> cases[] = {
         {"<notes on='marimba'>z</notes>", "silent"},
         {"<notes on='kazoo'>D</notes>", "kazoo"},
         {"<synth effects='sparkle'>0.1 sine 440</synth>", "sox failed"},
         {"<tune file='tune.abc' beats='12'/>", "tune.abc"},
+        {"<speech voice='en' pitch='50' pace='150' contour='0.5:up'>Hi!</speech>", "'up' is not a number"},
+        {"<speech voice='en' pitch='50' pace='150' contour='0.6:100 0.2:0'>Hi!</speech>", "rise up to 1"},
     };
     writeTune("CDEF | CDE | CDEF |");
     for (const auto& [layer, problem] : cases) {

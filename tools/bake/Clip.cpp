@@ -79,13 +79,24 @@ void Clip::foldIntoLoop(double length) {
     samples_ = std::move(loop);
 }
 
-void Clip::trim(double maxLength) {
+std::pair<std::size_t, std::size_t> Clip::audibleSamples() const {
     const double floor = toAmplitude(peak() - 48);
     const auto isAudible = [&](float sample) { return std::abs(sample) > floor; };
-    const auto first = std::ranges::find_if(samples_, isAudible) - samples_.begin();
-    samples_.erase(samples_.begin(), samples_.begin() + first / CHANNELS * CHANNELS);
+    const std::size_t first = std::ranges::find_if(samples_, isAudible) - samples_.begin();
     const std::size_t end = samples_.rend() - std::find_if(samples_.rbegin(), samples_.rend(), isAudible);
-    samples_.resize(std::min(end + end % CHANNELS, samplesIn(maxLength)));
+    return {first / CHANNELS * CHANNELS, std::max(first, end + end % CHANNELS)};
+}
+
+std::pair<double, double> Clip::audible() const {
+    const auto [first, end] = audibleSamples();
+    constexpr double SAMPLES_A_SECOND = RATE * CHANNELS;
+    return {static_cast<double>(first) / SAMPLES_A_SECOND, static_cast<double>(end) / SAMPLES_A_SECOND};
+}
+
+void Clip::trim(double maxLength) {
+    const auto [first, end] = audibleSamples();
+    samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(first));
+    samples_.resize(std::min(end - first, samplesIn(maxLength)));
 
     const std::size_t fade = std::min(samples_.size() / 4, samplesIn(0.25));
     for (std::size_t i = 0; i < fade; ++i)

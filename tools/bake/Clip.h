@@ -3,6 +3,8 @@
 #include "Files.h"
 #include "Process.h"
 
+#include <utility>
+
 namespace bake {
 
 /// Stereo audio at the mixer's rate. Times are in seconds, levels in decibels below full scale.
@@ -32,6 +34,9 @@ public:
     /// Cuts to `length` and lays what rings on beyond it over the start, so that the clip loops seamlessly.
     void foldIntoLoop(double length);
 
+    /// When the part starts and ends that is loud enough to hear beside the peak.
+    std::pair<double, double> audible() const;
+
     /// Cuts off what is too quiet to hear at both ends, and all beyond `maxLength`, with a short fade-out.
     void trim(double maxLength);
 
@@ -39,6 +44,8 @@ public:
     void saveAsOgg(const fs::path& file) const;
 
 private:
+    /// The first audible sample and the one after the last, both at the start of a frame.
+    std::pair<std::size_t, std::size_t> audibleSamples() const;
     void saveRaw(const fs::path& file) const;
 
     std::vector<float> samples_;
