@@ -11,7 +11,8 @@ class Files {
 public:
     virtual ~Files() = default;
 
-    /// The whole file, or nothing if it is missing or cannot be read.
+    /// The whole file, or nothing if it is missing or cannot be read. Throws std::runtime_error, in one line
+    /// and at once, for a path that is not a regular file or far larger than any media file.
     virtual std::optional<std::string> read(const std::string& path) const = 0;
 
     /// The paths of the files directly in a folder, in name order.

@@ -22,6 +22,24 @@ public:
     virtual void transaction(const std::function<void()>& writes) = 0;
 };
 
+/// Why a store cannot keep its values on the device.
+enum class SaveTrouble {
+    diskFull,
+    readOnly,
+    /// The folder that should hold the file is gone, or the file is a link that leads nowhere.
+    folderMissing,
+    /// Anything else the device refused.
+    refused,
+};
+
+/// A store whose latest values are only in memory.
+struct Unsaved {
+    std::string file;
+    SaveTrouble why;
+
+    friend bool operator==(const Unsaved&, const Unsaved&) = default;
+};
+
 class Stores {
 public:
     virtual ~Stores() = default;
@@ -31,6 +49,10 @@ public:
 
     /// Where a store that could not be read is kept now, for telling the player. As a rule there is none.
     virtual std::optional<std::string> unreadableFile() const { return {}; }
+
+    /// A store whose last write failed, and why; nothing once every store has written what it holds. As a
+    /// rule there is none.
+    virtual std::optional<Unsaved> unsaved() const { return {}; }
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <latch>
@@ -57,6 +58,36 @@ TEST(ThreadWorkers, CompletionsAndErrorsArriveOnTheDeliveringThread) {
     }
     EXPECT_EQ(completions, 49);
     EXPECT_EQ(errors, 1);
+}
+
+TEST(ReadFile, TakesOnlyRegularFilesOfASensibleSizeAndRefusesTheRestAtOnce) {
+    const support::TemporaryFolder folder;
+    const std::filesystem::path pipe = folder.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path() / "zeros");
+    std::filesystem::create_symlink(folder.write("ten", "0123456789"), folder.path() / "link to ten");
+    folder.write("eleven", "0123456789A");
+
+    const auto outcome = [&](const std::string& name) {
+        try {
+            return readFile(folder.path() / name, 10).value_or("(nothing)");
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+    };
+    const std::pair<std::string, std::string> cases[]{
+        {"ten", "0123456789"},
+        {"link to ten", "0123456789"},
+        {"absent", "(nothing)"},
+        {"pipe", (folder.path() / "pipe").string() + " is not a regular file"},
+        {"zeros", (folder.path() / "zeros").string() + " is not a regular file"},
+        {".", (folder.path() / ".").string() + " is not a regular file"},
+        {"eleven", (folder.path() / "eleven").string() + " is larger than 10 bytes"},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(outcome(name), expected) << name;
+    // Files that tell their size as 0 are read to their end.
+    EXPECT_THAT(readFile("/proc/self/status").value(), testing::HasSubstr("Pid:"));
 }
 
 TEST(ThreadWorkers, CancellingWaitsForARunningJobAndDropsItsCompletion) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -186,6 +187,80 @@ TEST_F(SqliteStoresTest, AWriteThatFailsIsReportedAndMadeWithTheNext) {
     EXPECT_EQ(reopen().get("apples"), 2);
 }
 
+TEST_F(SqliteStoresTest, WhileWritesFailItTellsWhyAndWhereAndKeepsWhatWasSaved) {
+    const fs::path gone = folder.path() / "gone";
+    struct Case {
+        const char* name;
+        SaveTrouble why;
+        std::function<std::shared_ptr<void>()> trouble;
+    };
+    const Case cases[]{
+        {"full disk", SaveTrouble::diskFull, [] { return std::make_shared<FullDisk>(); }},
+        {"read-only folder", SaveTrouble::readOnly,
+         [&] { return std::make_shared<ReadOnly>(folder.path()); }},
+        {"link to nowhere", SaveTrouble::folderMissing,
+         [&] {
+             rename(file, folder.path() / "saved.db");
+             fs::create_symlink(gone / "farm.db", file);
+             // Afterwards the link leads to the saved game.
+             return std::shared_ptr<void>(nullptr, [&](void*) {
+                 create_directory(gone);
+                 rename(folder.path() / "saved.db", gone / "farm.db");
+             });
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        remove_all(gone);
+        fs::remove(file);
+        reopen().set("apples", 1);
+        stores.reset();
+        {
+            const std::shared_ptr<void> trouble = test.trouble();
+            Store& store = reopen();
+            store.set("lives", 2);
+            EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), test.why}));
+            stores.reset();
+        }
+        Store& store = reopen();
+        EXPECT_EQ(store.get("apples"), 1);
+        EXPECT_FALSE(stores->unsaved());
+    }
+}
+
+TEST_F(SqliteStoresTest, AStoreThatStartedWithoutAFileNeverWritesIntoOneThatTurnsUpLater) {
+    const fs::path drive = folder.path() / "drive";
+    fs::create_symlink(drive / "farm.db", file);
+    Store& store = reopen();
+    store.set("apples", 0);
+    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::folderMissing}));
+
+    create_directory(drive);
+    SqliteStores(drive, [](const std::string& line) { ADD_FAILURE() << line; })
+        .open("farm")
+        .set("apples", 50);
+    store.set("lives", 5);
+    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::refused}));
+    EXPECT_THAT(reports.back(), HasSubstr("left alone"));
+    EXPECT_EQ(reopen().get("apples"), 50);
+}
+
+TEST_F(SqliteStoresTest, APipeOrADeviceInPlaceOfTheStoreIsSetAsideAtOnce) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    reopen().set("apples", 1);
+    EXPECT_TRUE(fs::is_fifo(stores->unreadableFile().value()));
+    EXPECT_EQ(reopen().get("apples"), 1);
+
+    for (const char* part : {"", "-wal"}) {
+        stores.reset();
+        remove(file);
+        fs::create_symlink("/dev/zero", file.string() + part);
+        reopen().set("apples", 2);
+        EXPECT_THAT(reports.back(), HasSubstr("not a regular file"));
+        EXPECT_EQ(reopen().get("apples"), 2);
+    }
+}
+
 TEST_F(SqliteStoresTest, ProgressIsReadOnAFullDiskAndInAReadOnlyFolder) {
     for (const bool crashed : {false, true}) {
         const int apples = crashed ? 20 : 10;
@@ -235,6 +310,7 @@ TEST_F(SqliteStoresTest, AnUnreadableStoreThatCannotBeMovedIsLeftAlone) {
     store.set("apples", 1);
     EXPECT_EQ(store.get("apples"), 1);
     EXPECT_EQ(stores->unreadableFile(), file);
+    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::readOnly}));
     EXPECT_EQ(readFile(file), "x");
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace platform::desktop {
@@ -65,8 +66,15 @@ std::vector<Database::Row> Database::execute(const char* sql, const std::vector<
 }
 
 void Database::check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+    if (status == SQLITE_OK || status == SQLITE_DONE)
+        return;
+    // SQLite says a disk is full or a file read-only by itself, without the system's word for it.
+    int systemError = sqlite3_system_errno(connection_.get());
+    if ((status & 0xFF) == SQLITE_FULL)
+        systemError = ENOSPC;
+    else if ((status & 0xFF) == SQLITE_READONLY)
+        systemError = EROFS;
+    throw Failure(sqlite3_errmsg(connection_.get()), systemError);
 }
 
 } // namespace platform::desktop

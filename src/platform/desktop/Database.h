@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,17 @@ struct sqlite3;
 
 namespace platform::desktop {
 
-/// A connection to an SQLite file. Every failure throws std::runtime_error; closing rolls back what is open.
+/// A connection to an SQLite file. Every failure throws Database::Failure; closing rolls back what is open.
 class Database {
 public:
+    struct Failure : std::runtime_error {
+        Failure(const std::string& message, int systemError)
+            : std::runtime_error(message), systemError(systemError) {}
+
+        /// The errno that tells what the device refused; 0 when it was no refusal of the device's.
+        int systemError;
+    };
+
     enum class Access {
         /// Changes nothing on the disk, so it serves for damaged files, read-only folders and full disks.
         read,

@@ -71,8 +71,12 @@ void run(const Program& program, const Options& options) {
     info.screenHeight = window.screen().height;
     GlRenderer renderer;
     SdlImages images;
-    if (const std::optional<Bitmap> icon = images.decode(files.read(program.icon).value_or("")))
-        window.setIcon(*icon);
+    try {
+        if (const std::optional<Bitmap> icon = images.decode(files.read(program.icon).value_or("")))
+            window.setIcon(*icon);
+    } catch (const std::runtime_error& error) {
+        log->write(error.what());
+    }
 
     SystemTypefaces typefaces;
     SystemClock clock;

@@ -1,12 +1,37 @@
 #include "platform/desktop/FolderFiles.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
 
 namespace platform::desktop {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+struct Descriptor {
+    int number;
+
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0)
+            ::close(number);
+    }
+};
+
+std::string sizeText(std::uintmax_t bytes) {
+    constexpr int MEBIBYTE = 20;
+    return bytes >> MEBIBYTE == 0 ? fmt::format("{} bytes", bytes) : fmt::format("{} MiB", bytes >> MEBIBYTE);
+}
+
+} // namespace
 
 std::optional<std::string> FolderFiles::read(const std::string& path) const {
     return readFile(root_ / path);
@@ -22,14 +47,46 @@ std::vector<std::string> FolderFiles::list(const std::string& folder) const {
     return paths;
 }
 
-std::optional<std::string> readFile(const fs::path& file) {
-    std::error_code error;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || fs::is_directory(file, error))
+std::optional<std::string> readFile(const fs::path& file, std::uintmax_t largest) {
+    const std::runtime_error tooLarge(fmt::format("{} is larger than {}", file.string(), sizeText(largest)));
+    const auto check = [&](const struct stat& status) {
+        if (!S_ISREG(status.st_mode))
+            throw std::runtime_error(file.string() + " is not a regular file");
+        if (static_cast<std::uintmax_t>(status.st_size) > largest)
+            throw tooLarge;
+    };
+
+    // Looking before opening keeps a pipe or a device from being opened at all: that could wait for ever.
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
         return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    check(status);
+    const Descriptor descriptor{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    // It may have been swapped for something else since.
+    if (descriptor.number < 0 || ::fstat(descriptor.number, &status) != 0)
+        return std::nullopt;
+    check(status);
+
+    // Read one byte more than allowed, to notice a file that grows meanwhile.
+    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            if (content.size() > largest)
+                throw tooLarge;
+            content.resize(std::min<std::uintmax_t>(content.size() * 2, largest + 1));
+        }
+        const ssize_t got = ::read(descriptor.number, content.data() + filled, content.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    content.resize(filled);
+    return content;
 }
 
 fs::path findResources() {

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace platform::desktop {
@@ -18,8 +19,12 @@ private:
     std::filesystem::path root_;
 };
 
-/// The whole file; nothing if it is missing, a folder or unreadable.
-std::optional<std::string> readFile(const std::filesystem::path& file);
+/// More than any file that comes with the game, or any settings file, needs.
+constexpr std::uintmax_t LARGEST_FILE = std::uintmax_t{64} << 20;
+
+/// The whole file; nothing if it is missing or may not be read. Throws std::runtime_error, without waiting,
+/// if it is not a regular file (a folder, a pipe, a device) or is larger than `largest` bytes.
+std::optional<std::string> readFile(const std::filesystem::path& file, std::uintmax_t largest = LARGEST_FILE);
 
 /// The folder that holds "media", in a build folder or under an install prefix. Throws if there is none.
 std::filesystem::path findResources();

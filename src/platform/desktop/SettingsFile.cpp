@@ -19,6 +19,9 @@ using Fields = std::map<std::string, Field>;
 /// The largest port; no count of seconds needs more.
 constexpr int MAX_NUMBER = 65535;
 
+/// Hundreds of times what all the keys together take.
+constexpr std::uintmax_t LARGEST_SETTINGS = std::uintmax_t{1} << 20;
+
 void addAccount(Fields& fields, const std::string& prefix, VideoAdAccount& account) {
     fields[prefix + "appId"] = &account.appId;
     fields[prefix + "prerollZone"] = &account.prerollZone;
@@ -100,7 +103,12 @@ void SettingsFile::apply(std::string_view text) {
 }
 
 void SettingsFile::load(const std::filesystem::path& file) {
-    const std::optional<std::string> text = readFile(file);
+    std::optional<std::string> text;
+    try {
+        text = readFile(file, LARGEST_SETTINGS);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("the settings file ") + error.what());
+    }
     if (!text)
         throw std::runtime_error("cannot read the settings file " + file.string());
     try {

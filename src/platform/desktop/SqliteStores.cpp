@@ -5,24 +5,73 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+
 namespace platform::desktop {
-namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class SqliteStore : public MemoryStore {
+/// A store's values, and whether the device has them all.
+class DeviceStore : public MemoryStore {
 public:
-    SqliteStore(std::string file, Values values, SqliteStores::Report report)
-        : MemoryStore(std::move(values)), file_(std::move(file)), report_(std::move(report)) {}
+    explicit DeviceStore(Values values = {}, std::optional<Unsaved> unsaved = {})
+        : MemoryStore(std::move(values)), unsaved_(std::move(unsaved)) {}
+
+    const std::optional<Unsaved>& unsaved() const { return unsaved_; }
+
+protected:
+    std::optional<Unsaved> unsaved_;
+};
+
+namespace {
+
+/// Far more than the game ever stores.
+constexpr std::uintmax_t LARGEST_STORE = std::uintmax_t{64} << 20;
+
+SaveTrouble troubleOf(int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return SaveTrouble::diskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return SaveTrouble::readOnly;
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+        return SaveTrouble::folderMissing;
+    default:
+        return SaveTrouble::refused;
+    }
+}
+
+SaveTrouble troubleOf(const std::runtime_error& error) {
+    if (const auto* failure = dynamic_cast<const Database::Failure*>(&error))
+        return troubleOf(failure->systemError);
+    if (const auto* failure = dynamic_cast<const fs::filesystem_error*>(&error))
+        return troubleOf(failure->code().value());
+    return SaveTrouble::refused;
+}
+
+class SqliteStore : public DeviceStore {
+public:
+    /// A `fresh` store was read from no file at all.
+    SqliteStore(std::string file, Values values, bool fresh, SqliteStores::Report report)
+        : DeviceStore(std::move(values)), file_(std::move(file)), fresh_(fresh), report_(std::move(report)) {}
 
 private:
     bool persist(const std::set<std::string>& keys) override {
         try {
             write(keys);
+            unsaved_.reset();
+            fresh_ = false;
             return true;
         } catch (const std::runtime_error& error) {
             database_.reset();
+            unsaved_ = Unsaved{file_, troubleOf(error)};
             report_(fmt::format("cannot save to {}: {}", file_, error.what()));
             return false;
         }
@@ -33,6 +82,10 @@ private:
             database_.emplace(file_, Database::Access::write);
             database_->execute(
                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+            // Where a link led nowhere at the start, a drive mounted since may hold the real progress.
+            if (fresh_ && !database_->execute("SELECT 1 FROM store LIMIT 1").empty())
+                throw std::runtime_error(
+                    "a saved game has turned up there since the start; it is left alone");
         }
         database_->execute("BEGIN IMMEDIATE");
         for (const std::string& key : keys)
@@ -42,13 +95,21 @@ private:
     }
 
     std::string file_;
+    bool fresh_;
     SqliteStores::Report report_;
     std::optional<Database> database_;
 };
 
-MemoryStore::Values readValues(const fs::path& file) {
+/// Nothing if there is no file.
+std::optional<MemoryStore::Values> readValues(const fs::path& file) {
     if (!exists(file))
-        return {};
+        return std::nullopt;
+    // SQLite would wait for ever on a pipe, and read a device without end.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (const fs::path part = file.string() + suffix; exists(part) && !is_regular_file(part))
+            throw std::runtime_error(part.string() + " is not a regular file");
+    if (file_size(file) > LARGEST_STORE)
+        throw std::runtime_error(fmt::format("the file is larger than {} MiB", LARGEST_STORE >> 20));
     // SQLite takes a file of one byte for an empty one.
     if (file_size(file) == 1)
         throw std::runtime_error("the file is cut short");
@@ -57,7 +118,7 @@ MemoryStore::Values readValues(const fs::path& file) {
         throw std::runtime_error("the file is damaged");
     // A first start that was cut short leaves a file without the table.
     if (database.execute("SELECT name FROM sqlite_master").empty())
-        return {};
+        return MemoryStore::Values{};
 
     MemoryStore::Values values;
     for (const Database::Row& row : database.execute("SELECT key, value FROM store")) {
@@ -70,8 +131,7 @@ MemoryStore::Values readValues(const fs::path& file) {
 }
 
 /// Moves a database with its side files to a name that is still free. Nothing if it cannot be moved.
-std::optional<fs::path> setAside(const fs::path& file) {
-    std::error_code error;
+std::optional<fs::path> setAside(const fs::path& file, std::error_code& error) {
     fs::path target;
     int number = 0;
     do
@@ -91,27 +151,41 @@ std::optional<fs::path> setAside(const fs::path& file) {
 SqliteStores::SqliteStores(fs::path folder, Report report)
     : folder_(std::move(folder)), report_(std::move(report)) {}
 
+SqliteStores::~SqliteStores() = default;
+
 Store& SqliteStores::open(const std::string& name) {
-    std::unique_ptr<Store>& store = stores_[name];
+    std::unique_ptr<DeviceStore>& store = stores_[name];
     if (!store)
         store = load(name);
     return *store;
 }
 
-std::unique_ptr<Store> SqliteStores::load(const std::string& name) {
+std::optional<Unsaved> SqliteStores::unsaved() const {
+    for (const auto& [name, store] : stores_)
+        if (store->unsaved())
+            return store->unsaved();
+    return std::nullopt;
+}
+
+std::unique_ptr<DeviceStore> SqliteStores::load(const std::string& name) {
     const fs::path file = folder_ / (name + ".db");
     try {
-        return std::make_unique<SqliteStore>(file, readValues(file), report_);
+        std::optional<MemoryStore::Values> values = readValues(file);
+        const bool fresh = !values;
+        return std::make_unique<SqliteStore>(file, std::move(values).value_or(MemoryStore::Values{}), fresh,
+                                             report_);
     } catch (const std::runtime_error& error) {
         const std::string problem = fmt::format("{} cannot be read ({})", file.string(), error.what());
-        const std::optional<fs::path> target = setAside(file);
+        std::error_code moving;
+        const std::optional<fs::path> target = setAside(file, moving);
         unreadableFile_ = target.value_or(file);
         if (!target) {
             report_(problem + " nor moved: nothing will be saved");
-            return std::make_unique<MemoryStore>();
+            return std::make_unique<DeviceStore>(MemoryStore::Values{},
+                                                 Unsaved{file.string(), troubleOf(moving.value())});
         }
         report_(problem + " and was set aside as " + target->string());
-        return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, report_);
+        return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, true, report_);
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace platform::desktop {
 
+class DeviceStore;
+
 /// One SQLite file a store, "NAME.db", with the values as JSON. Opening never fails: a file that cannot be
 /// read is set aside as "NAME.unreadable-N.db", or left alone if it cannot be moved, and the store starts
 /// empty.
@@ -17,16 +19,18 @@ public:
     using Report = std::function<void(const std::string&)>;
 
     SqliteStores(std::filesystem::path folder, Report report);
+    ~SqliteStores() override;
 
     Store& open(const std::string& name) override;
     std::optional<std::string> unreadableFile() const override { return unreadableFile_; }
+    std::optional<Unsaved> unsaved() const override;
 
 private:
-    std::unique_ptr<Store> load(const std::string& name);
+    std::unique_ptr<DeviceStore> load(const std::string& name);
 
     std::filesystem::path folder_;
     Report report_;
-    std::map<std::string, std::unique_ptr<Store>> stores_;
+    std::map<std::string, std::unique_ptr<DeviceStore>> stores_;
     std::optional<std::string> unreadableFile_;
 };
 
