@@ -10,17 +10,24 @@
 #include "core/screens/PreGame.h"
 #include "core/screens/mapscreen/MapContainer.h"
 #include "core/ui/HUD.h"
-#include "core/ui/UnreadableStoreBox.h"
+#include "core/ui/StoreNoticeBox.h"
 #include "core/util/Delta.h"
+#include "core/util/Language.h"
 #include "core/util/Log.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
 
+#include <array>
+
 namespace harvelle {
 namespace {
 
 constexpr std::string_view TAG = "Game";
+
+/// Why a store cannot save, by `platform::SaveTrouble`.
+constexpr std::array<std::string_view, 4> SAVE_TROUBLES{"STORE_DISK_FULL", "STORE_READ_ONLY",
+                                                        "STORE_FOLDER_MISSING", "STORE_REFUSED"};
 
 } // namespace
 
@@ -39,6 +46,7 @@ Game::Game(std::shared_ptr<HUD> hud) : hud_(std::move(hud)) {
         SoundManager::getSoundInstance().clearStartCache();
         SoundManager::getMusicInstance().clearStartCache();
         idleAnimationJuggler_.advance(Delta::dt);
+        tellIfUnsaved(false);
     });
     on(NavigationEvent::CHANGE_SCREEN, [this](const NavigationEvent& event) { changeScreen(event); });
     on(LoadingScreen::COMPLETE, [this] { createScreens(); });
@@ -80,8 +88,20 @@ void Game::createScreens() {
     else
         changeScreen({SCREEN_WELCOME});
     if (const auto file = Util::device().stores.unreadableFile())
-        add<UnreadableStoreBox>(*file);
+        storeNotice_ = share(add<StoreNoticeBox>(Language::getString("STORE_UNREADABLE"), *file));
+    tellIfUnsaved(true);
     Log::d(TAG, "done");
+}
+
+// Once a run, and never over the other notice. A level that has begun is not interrupted.
+void Game::tellIfUnsaved(bool starting) {
+    if (toldUnsaved_ || !loaded() || (screen_ == SCREEN_INGAME && !starting) || !storeNotice_.expired())
+        return;
+    if (const auto unsaved = Util::device().stores.unsaved()) {
+        toldUnsaved_ = true;
+        const std::string why = Language::getString(SAVE_TROUBLES.at(static_cast<std::size_t>(unsaved->why)));
+        storeNotice_ = share(add<StoreNoticeBox>(Language::getString("STORE_UNSAVED", why), unsaved->file));
+    }
 }
 
 void Game::changeScreen(const NavigationEvent& event) {

@@ -45,6 +45,7 @@ private:
 
     void createScreens();
     void changeScreen(const NavigationEvent& event);
+    void tellIfUnsaved(bool starting);
 
     Juggler idleAnimationJuggler_;
     std::unique_ptr<Pools> pools_;
@@ -54,6 +55,8 @@ private:
     PreGame* screenPreGame_ = nullptr;
     PostGame* screenPostGame_ = nullptr;
     ScreenId screen_ = SCREEN_WELCOME;
+    std::weak_ptr<RopeBox> storeNotice_;
+    bool toldUnsaved_ = false;
 };
 
 } // namespace harvelle

@@ -60,6 +60,19 @@ void addMedia(Options& options, Words& words) {
         throw Failure("there is no such folder");
 }
 
+void failSaves(Driver& game, Words& words) {
+    static const std::map<std::string, platform::SaveTrouble> TROUBLES{
+        {"full", platform::SaveTrouble::diskFull},
+        {"read-only", platform::SaveTrouble::readOnly},
+        {"missing", platform::SaveTrouble::folderMissing},
+        {"refused", platform::SaveTrouble::refused},
+    };
+    const auto why = TROUBLES.find(words.next<std::string>());
+    if (why == TROUBLES.end())
+        throw Failure("give full, read-only, missing or refused");
+    game.stores.failing = platform::Unsaved{words.rest(), why->second};
+}
+
 void drag(Driver& game, Words& words) {
     const Point from = words.point();
     game.drag(from, words.point());
@@ -93,6 +106,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> ACTIONS{
     {"press", [](Driver& game, Words& words) { game.press(words.rest()); }},
     {"back", [](Driver& game, Words&) { game.back(); }},
     {"away", [](Driver& game, Words& words) { game.away(words.seconds()); }},
+    {"fail-saves", failSaves},
 };
 
 } // namespace

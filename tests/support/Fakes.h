@@ -46,8 +46,11 @@ class MemoryStores : public platform::Stores {
 public:
     platform::MemoryStore& open(const std::string& name) override { return stores_[name]; }
     std::optional<std::string> unreadableFile() const override { return unreadable; }
+    std::optional<platform::Unsaved> unsaved() const override { return failing; }
 
     std::optional<std::string> unreadable;
+    /// What the stores say while their writes fail, as if on a device; they keep all values in memory anyway.
+    std::optional<platform::Unsaved> failing;
 
 private:
     std::map<std::string, platform::MemoryStore> stores_;

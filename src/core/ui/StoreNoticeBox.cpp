@@ -1,15 +1,15 @@
-#include "core/ui/UnreadableStoreBox.h"
+#include "core/ui/StoreNoticeBox.h"
 
 #include "Fonts.h"
-#include "core/util/Language.h"
 
 #include <filesystem>
 
 namespace harvelle {
 
-UnreadableStoreBox::UnreadableStoreBox(const std::string& file) : RopeBox("popup_booster", true) {
+StoreNoticeBox::StoreNoticeBox(const std::string& message, const std::string& file)
+    : RopeBox("popup_booster", true) {
     const double width = board().width - 140;
-    addLabel(Language::getString("STORE_UNREADABLE"), {70, 55, width, 190}, Fonts::brown(36));
+    addLabel(message, {70, 55, width, 190}, Fonts::brown(36));
 
     // In a typeface, since a path may hold any character.
     const std::filesystem::path path(file);

@@ -1,0 +1,71 @@
+#include "core/util/Language.h"
+#include "playtest/MapPlay.h"
+
+#include <gmock/gmock.h>
+
+namespace harvelle {
+namespace {
+
+using namespace playtest;
+using platform::SaveTrouble;
+using platform::Unsaved;
+
+constexpr std::string_view FILE_SHOWN = "/data/harvelle/\nBL_harvelle.db";
+
+/// Until the whole box has dropped in: its file comes into sight first.
+void waitForNotice(Driver& game, std::string_view file) {
+    game.waitFor(file);
+    game.wait(2s);
+}
+
+std::string unsavedText(std::string_view why) {
+    return Language::getString("STORE_UNSAVED", Language::getString(why));
+}
+
+TEST(StoreNotice, TellsOnceARunWhyAndWhereProgressIsNotSavedButNeverOverABoardInPlay) {
+    Driver game(progress(3));
+    game.start();
+    game.level(2);
+    game.wait(2s);
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::readOnly};
+    game.wait(5s);
+    EXPECT_FALSE(game.sees(FILE_SHOWN));
+
+    skipToWin(2, 1);
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_READ_ONLY")));
+    game.press("close_button");
+    game.wait(3s);
+    EXPECT_FALSE(game.sees(FILE_SHOWN));
+
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::diskFull};
+    game.wait(5s);
+    EXPECT_FALSE(game.sees(unsavedText("STORE_DISK_FULL")));
+    game.restart();
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_DISK_FULL")));
+}
+
+TEST(StoreNotice, IsToldAtTheStartEvenOverTheFirstLevel) {
+    Driver game;
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::refused};
+    game.start();
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_EQ(game.screen(), SCREEN_INGAME);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_REFUSED")));
+}
+
+TEST(StoreNotice, WaitsUntilTheUnreadableStoreHasBeenTold) {
+    Driver game(progress(3));
+    game.stores.unreadable = "/data/harvelle/BL_harvelle.unreadable-1.db";
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::folderMissing};
+    game.start();
+    waitForNotice(game, "/data/harvelle/\nBL_harvelle.unreadable-1.db");
+    EXPECT_FALSE(game.sees(FILE_SHOWN));
+    game.press("close_button");
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_FOLDER_MISSING")));
+}
+
+} // namespace
+} // namespace harvelle
