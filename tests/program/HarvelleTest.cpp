@@ -7,6 +7,7 @@
 #include "program/Process.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -72,6 +73,10 @@ TEST_F(Program, BadInputGivesOneClearLine) {
         expectRefusal({"--size", size}, "bad size");
     expectRefusal({"--settings", home.path() / "absent.json"}, "cannot read the settings file");
     expectRefusal({"--settings", home.write("broken.json", "{")}, "broken.json is broken");
+    const std::filesystem::path pipe = home.path() / "settings.pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    expectRefusal({"--settings", pipe}, "the settings file " + pipe.string() + " is not a regular file");
+    expectRefusal({"--settings", "/dev/zero"}, "/dev/zero is not a regular file");
     expectRefusal({"--data-dir", home.write("file", "")}, "cannot use the data folder");
     expectRefusal({}, "no display", {"SDL_VIDEODRIVER=x11"});
     {
@@ -82,6 +87,31 @@ TEST_F(Program, BadInputGivesOneClearLine) {
     copy_file(program, home.path() / "bin/harvelle");
     program = home.path() / "bin/harvelle";
     expectRefusal({}, "the media are missing");
+}
+
+TEST_F(Program, ALevelOrLanguageFileThatIsNoRegularFileEndsTheGameInOneLine) {
+    const std::filesystem::path media = home.path() / "share/harvelle/media";
+    create_directories(media.parent_path());
+    create_directory(home.path() / "bin");
+    copy_file(program, home.path() / "bin/harvelle");
+    program = home.path() / "bin/harvelle";
+    const std::filesystem::path built =
+        std::filesystem::path(builtProgram("harvelle")).parent_path().parent_path() / "share/harvelle/media";
+    for (const std::filesystem::path file : {"lang/en.txt", "levels/level1.xml"}) {
+        // The other folders are links to the built media; the one that holds the file is a copy.
+        remove_all(media);
+        create_directory(media);
+        for (const auto& folder : std::filesystem::directory_iterator(built)) {
+            if (folder.path().filename() == file.parent_path())
+                copy(folder.path(), media / file.parent_path(), std::filesystem::copy_options::recursive);
+            else
+                create_directory_symlink(folder.path(), media / folder.path().filename());
+        }
+        remove(media / file);
+        ASSERT_EQ(mkfifo((media / file).c_str(), 0600), 0);
+        expectRefusal({"--size", "320x200"}, (media / file).string() + " is not a regular file",
+                      {"SDL_VIDEODRIVER=offscreen"});
+    }
 }
 
 TEST_F(Program, ASignalDeactivatesBeforeTheEnd) {
