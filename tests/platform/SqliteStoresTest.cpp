@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -226,6 +227,26 @@ TEST_F(SqliteStoresTest, WhileWritesFailItTellsWhyAndWhereAndKeepsWhatWasSaved) 
         EXPECT_EQ(store.get("apples"), 1);
         EXPECT_FALSE(stores->unsaved());
     }
+}
+
+// A read-only mount stops root too, and SQLite then names the wrong cause.
+TEST_F(SqliteStoresTest, AReadOnlyMountIsToldAsSuchAndKeepsWhatWasSaved) {
+    reopen().set("apples", 1);
+    stores.reset();
+    const char* path = folder.path().c_str();
+    if (mount(path, path, nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "mounting is not allowed here";
+    std::optional<Unsaved> unsaved;
+    const bool readOnly = mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    if (readOnly) {
+        reopen().set("lives", 2);
+        unsaved = stores->unsaved();
+        stores.reset();
+    }
+    umount2(path, MNT_DETACH);
+    ASSERT_TRUE(readOnly);
+    EXPECT_EQ(unsaved, (Unsaved{file.string(), SaveTrouble::readOnly}));
+    EXPECT_EQ(reopen().get("apples"), 1);
 }
 
 TEST_F(SqliteStoresTest, AStoreThatStartedWithoutAFileNeverWritesIntoOneThatTurnsUpLater) {

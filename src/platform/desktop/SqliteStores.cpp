@@ -3,7 +3,10 @@
 #include "platform/MemoryStore.h"
 #include "platform/desktop/Database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -48,12 +51,44 @@ SaveTrouble troubleOf(int systemError) {
     }
 }
 
-SaveTrouble troubleOf(const std::runtime_error& error) {
+int systemErrorOf(const std::runtime_error& error) {
     if (const auto* failure = dynamic_cast<const Database::Failure*>(&error))
-        return troubleOf(failure->systemError);
+        return failure->systemError;
     if (const auto* failure = dynamic_cast<const fs::filesystem_error*>(&error))
-        return troubleOf(failure->code().value());
-    return SaveTrouble::refused;
+        return failure->code().value();
+    return 0;
+}
+
+/// Where the file really is, past any links.
+fs::path withoutLinks(fs::path file) {
+    constexpr int MOST_LINKS = 40;
+    std::error_code error;
+    for (int link = 0; link < MOST_LINKS && is_symlink(file, error); ++link) {
+        const fs::path target = read_symlink(file, error);
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+bool mayWrite(const fs::path& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// SQLite's own word for a failure that is not a full disk is often the errno of a later call, so the
+// folder is looked at.
+SaveTrouble troubleOf(const fs::path& file, const std::runtime_error& error) {
+    const SaveTrouble told = troubleOf(systemErrorOf(error));
+    if (told == SaveTrouble::diskFull)
+        return told;
+    const fs::path real = withoutLinks(file);
+    std::error_code missing;
+    if (!is_directory(real.parent_path(), missing))
+        return SaveTrouble::folderMissing;
+    if (!mayWrite(real.parent_path()) || (exists(real, missing) && !mayWrite(real)))
+        return SaveTrouble::readOnly;
+    if (struct statvfs space{}; statvfs(real.parent_path().c_str(), &space) == 0 && space.f_bavail == 0)
+        return SaveTrouble::diskFull;
+    return told;
 }
 
 class SqliteStore : public DeviceStore {
@@ -71,7 +106,7 @@ private:
             return true;
         } catch (const std::runtime_error& error) {
             database_.reset();
-            unsaved_ = Unsaved{file_, troubleOf(error)};
+            unsaved_ = Unsaved{file_, troubleOf(file_, error)};
             report_(fmt::format("cannot save to {}: {}", file_, error.what()));
             return false;
         }
