@@ -24,7 +24,7 @@ struct TextLevel {
     harvelle::Level::GoalType goal = harvelle::Level::SCORE;
     int amount = 1'000'000;
     int moves = 20;
-    int time = harvelle::Level::NO_LIMIT;
+    double time = harvelle::Level::NO_LIMIT;
     std::vector<int> kinds = {5, 6};
 
     std::string xml() const;

@@ -23,21 +23,32 @@ template <class... Args>
 }
 
 /// Blanks around the digits are ignored, and an empty text is 0.
-int toNumber(std::string_view text) {
+template <class Number>
+Number toNumber(std::string_view text, std::string_view what) {
     constexpr std::string_view BLANKS = " \t\r\n";
     const std::size_t first = text.find_first_not_of(BLANKS);
     if (first == std::string_view::npos)
         return 0;
     const char* end = text.data() + text.find_last_not_of(BLANKS) + 1;
-    int number = 0;
+    Number number = 0;
     const auto [stop, error] = std::from_chars(text.data() + first, end, number);
-    if (error != std::errc{} || stop != end || number < -LARGEST_NUMBER || number > LARGEST_NUMBER)
-        refuse("a value is not a whole number in range");
+    // Written so that a real that is not a number fails it too.
+    const bool inRange = number >= -LARGEST_NUMBER && number <= LARGEST_NUMBER;
+    if (error != std::errc{} || stop != end || !inRange)
+        refuse("a value is not {} in range", what);
     return number;
+}
+
+int toNumber(std::string_view text) {
+    return toNumber<int>(text, "a whole number");
 }
 
 int attribute(pugi::xml_node node, const char* name) {
     return toNumber(node.attribute(name).value());
+}
+
+double realAttribute(pugi::xml_node node, const char* name) {
+    return toNumber<double>(node.attribute(name).value(), "a number");
 }
 
 constexpr bool within(int code, int first, int last) {
@@ -98,11 +109,14 @@ Grid<Code> readGrid(pugi::xml_node root, const char* name, Code hiddenRows, bool
 
 void readLimit(pugi::xml_node root, Level& level) {
     const int moves = attribute(root, "moves");
-    const int time = attribute(root, "time");
+    const double time = realAttribute(root, "time");
     if (moves <= 0 && time <= 0)
         refuse("there is neither a move limit nor a time limit");
     if (moves > 0 && time > 0)
         refuse("there is both a move limit and a time limit");
+    // The clock counts whole seconds, and would have none to count.
+    if (time > 0 && time < 1)
+        refuse("the time limit is under a second");
     level.maxMoves = moves > 0 ? moves : Level::NO_LIMIT;
     level.time = time > 0 ? time : Level::NO_LIMIT;
 }

@@ -33,7 +33,7 @@ struct Level {
     Grid<ItemType> mapItems{};
     Grid<OverlayType> overlay{};
     int maxMoves = NO_LIMIT;
-    int time = NO_LIMIT; ///< seconds
+    double time = NO_LIMIT; ///< seconds
     std::array<int, MAX_STARS> starsScore{};
     std::vector<ItemType> availableItems; ///< the kinds that new pieces are drawn from; never empty
     GoalType goalType = SCORE;
@@ -49,6 +49,9 @@ struct Level {
     bool isBossLevel() const { return goalType == BOSS; }
     bool isBonusLevel() const { return goalType == BONUS; }
     bool isTimed() const { return maxMoves <= 0; }
+
+    /// What the level clock counts down from: the time limit's whole seconds.
+    int clockSeconds() const { return static_cast<int>(time); }
 
     /// 0 to 3.
     int starsFor(int points) const {

@@ -59,7 +59,7 @@ void GameUI::initLevel(std::shared_ptr<const Level> level, const Grid<Tile*>& ti
     goalPanel_ = GoalPanel::create(*level_, tiles);
     addChild(goalPanel_).setPosition({20, 40});
     movesCounter_ = level_->isTimed() ? nullptr : &goalPanel_->add<MovesCounter>(level_->maxMoves);
-    timePanel_ = level_->isTimed() ? &goalPanel_->add<TimePanel>(level_->time) : nullptr;
+    timePanel_ = level_->isTimed() ? &goalPanel_->add<TimePanel>(level_->clockSeconds()) : nullptr;
 
     scorePanel_ = std::make_shared<ScorePanel>(level_->starsScore);
     addChild(scorePanel_).setPosition({20, goalPanel_->bounds().bottom() + 14});
