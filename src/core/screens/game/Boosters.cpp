@@ -57,7 +57,8 @@ void Boosters::listen() {
 }
 
 void Boosters::onBoosterActive(BoosterType type) {
-    if (!attempt_.waitsForPlayer())
+    // Until the last booster is charged, its button still shows the stock from before it.
+    if (!attempt_.waitsForPlayer() || charging_)
         return GameUI::getInstance().resetBoosterPosition();
 
     dim(true);
@@ -220,11 +221,13 @@ void Boosters::finish(BoosterType type) {
     GameUI& ui = GameUI::getInstance();
     dim(false);
     ui.resetBoosterPosition();
-    attempt_.delay(DIM_TIME, [&ui, type] {
+    ui.boosterPanelTouchable(true);
+    charging_ = true;
+    attempt_.delay(DIM_TIME, [this, &ui, type] {
         Booster stock(type);
         stock.setInventory(stock.inventory() - 1);
         ui.boosterInitUI();
-        ui.boosterPanelTouchable(true);
+        charging_ = false;
     });
 }
 

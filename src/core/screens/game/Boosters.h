@@ -31,12 +31,13 @@ private:
     void wrapGift(Tile& tile);
     void dim(bool on);
 
-    /// Gives the screen back; the booster is charged once the light is up again.
+    /// Gives the screen and the booster column back; the booster is charged once the light is up again.
     void finish(BoosterType type);
 
     Quad& overlay_;
     Tractor tractor_;
     std::optional<BoosterType> armed_; ///< the booster that waits for the player to pick its target
+    bool charging_ = false;            ///< a booster has acted, and its stock is yet to be taken
 };
 
 } // namespace harvelle
