@@ -78,6 +78,22 @@ TEST(BoosterTiming, ABoosterIsRefusedUntilTheLastOneIsCharged) {
     EXPECT_EQ(Booster(BOOSTER_TORNADO).inventory(), 0);
 }
 
+TEST(Tornado, LeavesASpecialPieceThatKeepsItsCoverArmed) {
+    TextBoard game;
+    // The rocks keep the wheel's fence from breaking with the pieces beside it.
+    game.play({"1* R R / R 2w# R"});
+    game.pressBooster(BOOSTER_TORNADO);
+    game.wait(1s);
+    EXPECT_EQ(game.picture(), "1** R R / R 2w R");
+    game.wait(3s);
+
+    // Were it spent, the sickle would take the wheel alone.
+    game.pressBooster(BOOSTER_SICKLE);
+    game.tapCell({1, 1});
+    game.waitUntil([] { return currentAttempt().innerState() == VERTICAL_DROP; }, 10s, "the drop");
+    EXPECT_EQ(game.picture(), "1* R R / R _ R");
+}
+
 } // namespace
 
 } // namespace playtest
