@@ -35,8 +35,8 @@ BigBomb::BigBomb(Seconds time)
 
 void BigBomb::burst() {
     constexpr Seconds BURST_TIME = 0.1s;
+    // The glow stays at its full light through the white flash, until the bomb is gone.
     bomb_.setVisible(false);
-    glow_.setVisible(false);
     add<Explosion>(BURST_TIME).setScale(4);
     disposeAfter(BURST_TIME + Explosion::AFTERGLOW);
     dispatch(EXLODING);
