@@ -23,7 +23,7 @@ public:
     void idle(Seconds elapsed) override;
     void draw() override { runtime_.draw(); }
     void touch(TouchPhase phase, double x, double y) override { runtime_.touch(phase, {x, y}); }
-    void key(platform::Key key) override { runtime_.key(key); }
+    bool key(platform::Key key) override { return runtime_.key(key); }
     void contextRecreated() override { runtime_.contextRecreated(); }
 
     /// Adds the lives that grew while the game was away, and brings the sound back.

@@ -34,6 +34,9 @@ struct Touch : Stoppable {
 
 struct KeyPress : Stoppable {
     Key key = Key::back;
+    /// Keeps the platform from doing what the key does by default; for the back key, that is leaving the
+    /// game.
+    bool defaultPrevented = false;
 };
 
 inline constexpr EventType<Touch> TOUCH{"touch"};

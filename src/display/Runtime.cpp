@@ -130,12 +130,13 @@ void Runtime::dropTouch() {
         node->onTouchDropped();
 }
 
-void Runtime::key(Key key) {
+bool Runtime::key(Key key) {
     KeyPress press;
     press.key = key;
     nativeStage_->bubble(KEY_DOWN.name, &press, &press);
     if (running())
         stage_->bubble(KEY_DOWN.name, &press, &press);
+    return !press.defaultPrevented;
 }
 
 void Runtime::contextRecreated() {

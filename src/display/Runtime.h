@@ -50,7 +50,8 @@ public:
     void idle(Seconds elapsed);
     void draw();
     void touch(TouchPhase phase, Point devicePosition);
-    void key(Key key);
+    /// Returns whether the key's default action may still go ahead.
+    bool key(Key key);
     void contextRecreated();
 
     /// Disposes of everything on both stages and destroys it at once, for the end of a run.

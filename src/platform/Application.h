@@ -22,7 +22,8 @@ public:
 
     /// One finger at a time, in the device's pixels.
     virtual void touch(TouchPhase phase, double x, double y) = 0;
-    virtual void key(Key key) = 0;
+    /// Returns false when the application has cancelled what the key does by default.
+    virtual bool key(Key key) = 0;
 
     /// The application comes to the front: once at launch, and after every `deactivate`.
     virtual void activate() = 0;

@@ -44,6 +44,7 @@ struct Recorder : Application {
     std::deque<SDL_Event> events;
     std::vector<std::string> calls;
     bool active = false;
+    bool keepsKeys = true;
 
     void sendNext() {
         ASSERT_FALSE(events.empty());
@@ -63,7 +64,10 @@ struct Recorder : Application {
     void touch(TouchPhase phase, double x, double y) override {
         calls.push_back(fmt::format("touch {} at {} {}", static_cast<int>(phase), x, y));
     }
-    void key(Key key) override { calls.emplace_back(key == Key::back ? "back" : "key"); }
+    bool key(Key key) override {
+        calls.emplace_back(key == Key::back ? "back" : "key");
+        return !keepsKeys;
+    }
     void activate() override { setActive(true); }
     void deactivate() override { setActive(false); }
     void contextRecreated() override { calls.emplace_back("context"); }
@@ -102,6 +106,19 @@ TEST(MainLoop, TurnsEventsIntoTouchesKeysAndTheLifeCycle) {
     EXPECT_THAT(application.calls,
                 testing::ElementsAre("activate", "touch 0 at 10 20", "touch 1 at 30 40", "touch 2 at 10 20",
                                      "back", "deactivate", "activate", "context", "deactivate"));
+}
+
+TEST(MainLoop, TheBackKeyLeavesUnlessTheApplicationKeepsIt) {
+    const auto press = [](SDL_Keycode code) {
+        return SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}};
+    };
+    Window screen("Test", {320, 200}, Window::Mode::offscreen);
+    GlRenderer renderer;
+    Recorder application;
+    application.keepsKeys = false;
+    application.events = {press(SDLK_LEFT), press(SDLK_AC_BACK), press(SDLK_ESCAPE)};
+    MainLoop(screen, renderer, application).run();
+    EXPECT_THAT(application.calls, testing::ElementsAre("activate", "key", "back", "deactivate"));
 }
 
 } // namespace

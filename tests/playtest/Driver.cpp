@@ -180,9 +180,10 @@ void Driver::press(std::string_view words) {
     tap(sight->bounds.center());
 }
 
-void Driver::key(platform::Key key) {
-    application().key(key);
+bool Driver::key(platform::Key key) {
+    const bool byDefault = application().key(key);
     step();
+    return byDefault;
 }
 
 void Driver::loseContext() {

@@ -86,8 +86,9 @@ public:
 
     /// Taps the centre of the topmost thing on screen whose texture name or label is `words`.
     void press(std::string_view words);
-    void key(platform::Key key);
-    void back() { key(platform::Key::back); }
+    /// Returns whether the key's default action would go ahead: for the back key, leaving the game.
+    bool key(platform::Key key);
+    bool back() { return key(platform::Key::back); }
 
     /// Loses the graphics context and tells the application.
     void loseContext();

@@ -53,7 +53,7 @@ TEST_F(MoreGamesTest, TheBackKeyIsTheKitsOnlyWhileThePanelIsDown) {
     startWithButton();
     const int boxes = Game::openRopeBoxes;
     openPanel();
-    game->back();
+    EXPECT_FALSE(game->back()) << "the game stays";
     EXPECT_THAT(webPages(), ElementsAre(PANEL_PAGE, BUTTON));
     game->wait(0.7s);
     EXPECT_TRUE(panelIsGone());

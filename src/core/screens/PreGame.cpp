@@ -14,6 +14,8 @@
 #include "core/util/Log.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"
+#include "core/util/Util.h"
+#include "display/Runtime.h"
 
 namespace harvelle {
 namespace {
@@ -34,6 +36,21 @@ PreGame::PreGame() : LevelScreen("close_button_op1") {
     levelFacts_ = &board().add<BrisklaneSprite>();
     addBoosters();
     addButtons();
+}
+
+// From now until the run ends the back key never leaves the game. The native stage hears keys also while a
+// video holds the game, so the key's default is cancelled there; the game's stage hears them next, the map's
+// listener before this one, so the exit dialog still opens, and nothing registered after this screen sees the
+// key.
+void PreGame::onFirstStaged() {
+    display::Runtime::getInstance().nativeStage().on(display::KEY_DOWN, *this, [](display::KeyPress& press) {
+        if (press.key == display::Key::back)
+            press.defaultPrevented = true;
+    });
+    Util::stage().on(display::KEY_DOWN, *this, [](display::KeyPress& press) {
+        if (press.key == display::Key::back)
+            press.stopped = true;
+    });
 }
 
 void PreGame::addBoosters() {

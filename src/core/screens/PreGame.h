@@ -17,6 +17,9 @@ public:
     /// Slides in for a level, with no booster chosen. Stays hidden when the level cannot be read.
     void initialize(int levelId);
 
+protected:
+    void onFirstStaged() override;
+
 private:
     void addBoosters();
     void addButtons();

@@ -112,10 +112,11 @@ void MainLoop::onWindowEvent(Uint8 kind) {
         setActive(true);
 }
 
+// As on a phone, the back key leaves unless the application keeps it; the other keys do nothing by default.
 void MainLoop::onKey(SDL_Keycode code) {
     for (const auto& [known, key] : KEYS)
-        if (active_ && code == known)
-            application_.key(key);
+        if (active_ && code == known && application_.key(key) && key == Key::back)
+            closed_ = true;
 }
 
 void MainLoop::onPointer(TouchPhase phase, int x, int y) {

@@ -16,7 +16,8 @@ public:
     /// Makes SIGINT and SIGTERM end the loop, also when they come before it has begun.
     static void catchSignals();
 
-    /// Returns, with the application deactivated, once the window is closed or a signal has come.
+    /// Returns, with the application deactivated, once the window is closed, the back key is pressed and the
+    /// application does not keep it, or a signal has come.
     void run();
 
 private:

@@ -48,6 +48,7 @@ void MoreGamesButton::onFirstStaged() {
         if (press.key != display::Key::back || !panelIsDown_)
             return;
         press.stopped = true;
+        press.defaultPrevented = true;
         closePanel();
     });
     swv_.load(URLBuilder::getMoreGamesButtonURL(gameId_));

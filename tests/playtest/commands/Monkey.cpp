@@ -275,7 +275,8 @@ private:
 
     void pressBack() {
         note("back");
-        game_.back();
+        if (game_.back())
+            throw Failure("the back key left the game without asking");
     }
 
     void goAway() {
