@@ -105,6 +105,10 @@ int HUD::getHUDHeight() const {
     return HUDBar::walletBottom();
 }
 
+double HUD::coveredTop() const {
+    return bar_ && visible() && stage() ? HUDBar::planksBottom() : 0;
+}
+
 void HUD::onLivesBoxPlus() {
     if (!chineseShop_)
         chineseShop_ = ChineseShop::makeLivesShop();

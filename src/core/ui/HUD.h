@@ -40,6 +40,9 @@ public:
     /// The lower edge of the counters.
     int getHUDHeight() const;
 
+    /// How far down from the stage's top the bar hides what lies beneath it: 0 while the HUD is hidden.
+    double coveredTop() const;
+
     /// Opens the lives shop.
     void onLivesBoxPlus();
 

@@ -39,6 +39,10 @@ int HUDBar::walletBottom() {
     return static_cast<int>(TOP + Assets::getTexture("box_apples").height());
 }
 
+double HUDBar::planksBottom() {
+    return Assets::getTexture("hud").height() - PLANKS_SHADOW;
+}
+
 void HUDBar::addPlanks() {
     const double plankWidth = Assets::getTexture("hud").width();
     const double stretched = plankWidth + 4;

@@ -15,6 +15,9 @@ public:
     /// The lower edge of the counters.
     static int walletBottom();
 
+    /// The lower edge of the planks, above the shadow that they cast.
+    static double planksBottom();
+
     void showApples(int apples);
 
     /// With the time until the next life, if one is being counted down.
@@ -25,6 +28,8 @@ public:
 
 private:
     static constexpr double TOP = 10;
+    /// The picture of the planks ends in a shadow this tall.
+    static constexpr double PLANKS_SHADOW = 6;
 
     void addPlanks();
     void addWallet(HUD& hud);

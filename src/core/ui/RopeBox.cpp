@@ -1,19 +1,40 @@
 #include "core/ui/RopeBox.h"
 
+#include "Assets.h"
 #include "Game.h"
 #include "core/events/FarmEvents.h"
 #include "core/ui/HUD.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
+#include "display/Painter.h"
 
 #include <cmath>
 
 namespace harvelle {
+namespace {
+
+/// The two ropes. Over a shown HUD they end at its top bar, as if they ran on behind it like the ropes of
+/// the boxes beneath the HUD, so that the counters stay readable over every box.
+class Ropes : public BrisklaneSprite {
+protected:
+    void paintOn(display::Painter& painter, const display::Look& look) override {
+        const double barBottom = HUD::exists() ? HUD::getHUDInstance().coveredTop() : 0;
+        if (barBottom <= 0)
+            return BrisklaneSprite::paintOn(painter, look);
+        constexpr double FAR = 1e6;
+        const double top = globalToLocal({0, barBottom}).y;
+        BrisklaneSprite::paintOn(painter, look.clippedTo({-FAR, top, 2 * FAR, FAR}));
+    }
+};
+
+} // namespace
 
 RopeBox::RopeBox(std::string_view board, bool closeButton, Callback okFunction, std::string okButtonText)
     : board_(addImage(board).bounds()) {
-    addRope(0, 1);
-    addRope(board_.width, -1);
+    auto& ropes = addChildAt(std::make_shared<Ropes>(), 0);
+    ropes.setTouchable(false);
+    addRope(ropes, 0, 1);
+    addRope(ropes, board_.width, -1);
     if (closeButton)
         addCloseButton([this] { animateOut(true); });
     if (okFunction) {
@@ -31,13 +52,11 @@ RopeBox::~RopeBox() {
     setOpen(false);
 }
 
-void RopeBox::addRope(double edgeX, double inward) {
-    Image& rope = addImage("rope");
+void RopeBox::addRope(BrisklaneSprite& ropes, double edgeX, double inward) {
+    Image& rope = ropes.addImage("rope");
     rope.setScaleX(inward);
     rope.setScaleY(1.3);
     rope.setPosition({edgeX + inward * rope.width(), -0.9 * rope.height()});
-    rope.setTouchable(false);
-    setChildIndex(rope, 0);
 }
 
 void RopeBox::addCloseButton(Callback onClose) {
@@ -79,6 +98,11 @@ void RopeBox::closeButtonDisabled() {
 void RopeBox::closeButtonEnabled() {
     closeBtn_->setEnabled(true);
     closeBtn_->setFilter(Filter::none);
+}
+
+Rect RopeBox::betweenRopes() const {
+    const double inset = 2 * Assets::getTexture("rope").width();
+    return {inset, 0, board_.width - 2 * inset, board_.height};
 }
 
 int RopeBox::getHeight() const {

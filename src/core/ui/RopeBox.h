@@ -26,6 +26,9 @@ public:
     /// The board in the box's own space, to lay things out on.
     Rect board() const { return board_; }
 
+    /// The part of the board between the ropes, in the box's space.
+    Rect betweenRopes() const;
+
     /// The board's height on the stage; the ropes do not count.
     int getHeight() const;
 
@@ -44,8 +47,11 @@ protected:
     /// Null without an OK function.
     BLButton* okBtn() const { return okBtn_; }
 
+    /// Null without a close button.
+    Button* closeBtn() const { return closeBtn_; }
+
 private:
-    void addRope(double edgeX, double inward);
+    static void addRope(BrisklaneSprite& ropes, double edgeX, double inward);
     void setOpen(bool open);
 
     Rect board_;

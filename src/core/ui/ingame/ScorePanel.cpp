@@ -9,7 +9,7 @@ namespace harvelle {
 namespace {
 
 /// A star leaves its mark rather than come closer than this to the next one.
-constexpr double STAR_SPACING = 34;
+constexpr double STAR_GAP = 4;
 constexpr double LEFTMOST_STAR = 42;
 
 } // namespace
@@ -21,11 +21,12 @@ ScorePanel::ScorePanel(const std::array<int, Level::MAX_STARS>& starsScore) {
     // The bar goes on for a tenth beyond the last star.
     bar_ = &add<ScoreBar>("score_bar", starsScore.back() + starsScore.back() / 10);
     bar_->setPosition({26, 82});
-    double starX = bar_->pointOf(starsScore.back()).x + STAR_SPACING;
+    const double spacing = Assets::getTexture("star_ingame_gray").width() + STAR_GAP;
+    double starX = bar_->pointOf(starsScore.back()).x + spacing;
     for (int i = std::ssize(stars_) - 1; i >= 0; --i) {
         const Point mark = bar_->pointOf(starsScore[i]);
         addImage("marker_" + std::to_string(i), mark, Anchor::center);
-        starX = std::max(std::min(mark.x, starX - STAR_SPACING), LEFTMOST_STAR + i * STAR_SPACING);
+        starX = std::max(std::min(mark.x, starX - spacing), LEFTMOST_STAR + i * spacing);
         stars_[i] = {starsScore[i], &addImage("star_ingame_gray", {starX, 56}, Anchor::center)};
     }
 

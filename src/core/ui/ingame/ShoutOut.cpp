@@ -1,45 +1,110 @@
 #include "core/ui/ingame/ShoutOut.h"
 
 #include "core/ui/RimmedLabel.h"
+#include "core/ui/RopeBox.h"
 #include "core/util/CustomTransitions.h"
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
+
+#include <vector>
 
 namespace harvelle {
 namespace {
 
 constexpr double FONT_SIZE = 90;
+constexpr double RISE = 50;
+/// The rim of the letters reaches beyond their box.
+constexpr double ROPE_CLEARANCE = 20;
 
 /// Judged by its green, which is most of the brightness that the eye sees.
 bool isDark(Color color) {
     return (color >> 8 & 0xFF) < 0xA0;
 }
 
+/// Where the letters of a text, or of the texts in a sprite, lie in its own space.
+Rect lettersOf(const Node& node) {
+    if (const auto* field = dynamic_cast<const TextField*>(&node))
+        return field->textBounds();
+    std::optional<Rect> all;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        for (const auto& child : sprite->children()) {
+            const Rect placed = child->transform().apply(lettersOf(*child));
+            all = all ? all->united(placed) : placed;
+        }
+    }
+    return all.value_or(Rect{});
+}
+
+Sprite& parentOf(const ShoutPlace& place) {
+    return place.on ? *place.on : Util::stage();
+}
+
 } // namespace
 
-void ShoutOut::doShoutOut(std::string text, Seconds time, std::string_view soundName, Color color) {
+void ShoutOut::doShoutOut(std::string text, Seconds time, std::string_view soundName, Color color,
+                          ShoutPlace place) {
     if (registered())
         return;
-    Util::stage().add<ShoutOut>(std::move(text), time, color, MIDDLE).registered_ = true;
+    parentOf(place).add<ShoutOut>(std::move(text), time, color, place).registered_ = true;
     if (!soundName.empty())
         playSound(Util::getLanguage() + "_" + std::string(soundName));
 }
 
 void ShoutOut::announce(std::string text, Seconds time, Color color, double y) {
-    Util::stage().add<ShoutOut>(std::move(text), time, color, y);
+    Util::stage().add<ShoutOut>(std::move(text), time, color, ShoutPlace{.y = y});
 }
 
-ShoutOut::ShoutOut(std::string text, Seconds time, Color color, double y) {
+void ShoutOut::putBehind(RopeBox& front) {
+    Sprite& layer = *front.parent();
+    const Rect free = front.betweenRopes();
+    const double left = front.localToGlobal(free.at(Anchor::left)).x + ROPE_CLEARANCE;
+    const double right = front.localToGlobal(free.at(Anchor::right)).x - ROPE_CLEARANCE;
+    std::vector<std::shared_ptr<ShoutOut>> shouts;
+    for (const auto& child : Util::stage().children()) {
+        if (auto shout = std::dynamic_pointer_cast<ShoutOut>(child))
+            shouts.push_back(std::move(shout));
+    }
+    for (const auto& shout : shouts) {
+        const Point onScreen = shout->localToGlobal({});
+        layer.addChildAt(shout, layer.childIndex(front));
+        shout->setPosition(layer.globalToLocal(onScreen));
+        shout->narrowTo(left, right);
+    }
+}
+
+void ShoutOut::narrowTo(double left, double right) {
+    const Rect letters = label_->transform().apply(lettersOf(*label_));
+    const double width = rising_->localToGlobal(letters.at(Anchor::right)).x -
+                         rising_->localToGlobal(letters.at(Anchor::left)).x;
+    if (width <= right - left)
+        return;
+    const double factor = (right - left) / width;
+    const Point centre = letters.center();
+    label_->setScale(factor);
+    label_->setPosition(centre + (label_->position() - centre) * factor);
+}
+
+ShoutOut::ShoutOut(std::string text, Seconds time, Color color, ShoutPlace place) {
+    const Sprite& parent = parentOf(place);
     const Rect stage = Util::stageRect();
-    const Rect box = Rect::around({stage.center().x, y}, {0.9 * stage.width, 250});
-    if (isDark(color))
-        add<RimmedLabel>(text, box, FONT_SIZE, color);
-    else
-        addLabel(std::move(text), box, Fonts::shout(FONT_SIZE)).setColor(color);
+    const double left = parent.globalToLocal({stage.x + 0.05 * stage.width, 0}).x;
+    const double right = parent.globalToLocal({stage.right() - 0.05 * stage.width, 0}).x;
+    const Rect box{left, place.y - 125, right - left, 250};
+
+    // The text rises within the shout, so that the shout itself may change places on the way.
+    auto& rising = add<BrisklaneSprite>();
+    rising_ = &rising;
+    if (isDark(color)) {
+        label_ = &rising.add<RimmedLabel>(text, box, FONT_SIZE, color);
+    } else {
+        TextField& label = rising.addLabel(std::move(text), box, Fonts::shout(FONT_SIZE));
+        label.setColor(color);
+        label_ = &label;
+    }
     setTouchable(false);
     setAlpha(0);
     tween(time, CustomTransitions::easeBackToStart).fadeTo(1);
-    tween(time).to(Prop::y, -50).then([this] {
+    rising.tween(time).to(Prop::y, -RISE).then([this] {
         // The end of any shout, an announcement too, makes room for the next.
         if (ShoutOut* shout = registered())
             shout->registered_ = false;
@@ -48,9 +113,17 @@ ShoutOut::ShoutOut(std::string text, Seconds time, Color color, double y) {
 }
 
 ShoutOut* ShoutOut::registered() {
-    for (const auto& child : Util::stage().children()) {
+    return registeredIn(Util::stage());
+}
+
+ShoutOut* ShoutOut::registeredIn(const Sprite& sprite) {
+    for (const auto& child : sprite.children()) {
         if (auto* shout = dynamic_cast<ShoutOut*>(child.get()); shout && shout->registered_)
             return shout;
+        if (const auto* inner = dynamic_cast<const Sprite*>(child.get())) {
+            if (ShoutOut* shout = registeredIn(*inner))
+                return shout;
+        }
     }
     return nullptr;
 }

@@ -1,31 +1,51 @@
 #pragma once
 
+#include "Constants.h"
 #include "core/objects/BrisklaneSprite.h"
 
 namespace harvelle {
+
+class RopeBox;
+
+/// Where a shout starts: its text centred across the stage, at `y` in the space of `on`, or of the stage
+/// without one. On a board it moves along with the board.
+struct ShoutPlace {
+    Sprite* on = nullptr;
+    double y = Constants::STAGE_HEIGHT / 2.0;
+};
 
 /// A large text that rises and fades above everything, and then goes.
 class ShoutOut : public BrisklaneSprite {
 public:
     static constexpr Color PALE_YELLOW = 0xD5D258;
 
-    static constexpr double MIDDLE = 400;
-    /// Clear of the won box, and of the praise that comes with it.
+    static constexpr double MIDDLE = ShoutPlace{}.y;
+    /// Above the won box once it has come down.
     static constexpr double TOP = 100;
 
     /// Shouts, with the voice `soundName` in the player's language, unless an earlier such shout still shows.
     static void doShoutOut(std::string text, Seconds time, std::string_view soundName = {},
-                           Color color = WHITE);
+                           Color color = WHITE, ShoutPlace place = {});
 
     /// Shouts without a voice, whatever else shows.
     static void announce(std::string text, Seconds time, Color color = PALE_YELLOW, double y = MIDDLE);
 
-    ShoutOut(std::string text, Seconds time, Color color, double y);
+    /// Puts the shouts that lie over the whole stage just beneath `front`, where they keep their place on
+    /// screen and `front` covers them as it passes. Their texts narrow to pass between its ropes.
+    static void putBehind(RopeBox& front);
+
+    ShoutOut(std::string text, Seconds time, Color color, ShoutPlace place);
 
 private:
-    /// The shout on the stage that keeps `doShoutOut` silent, if any.
+    /// The shout on the stage that keeps `doShoutOut` silent, if any, wherever it stands.
     static ShoutOut* registered();
+    static ShoutOut* registeredIn(const Sprite& sprite);
 
+    /// Shrinks the text about its centre until it fits between these x of the stage.
+    void narrowTo(double left, double right);
+
+    Sprite* rising_ = nullptr;
+    Node* label_ = nullptr;
     bool registered_ = false;
 };
 

@@ -44,10 +44,15 @@ void GameOverContainer::initialize(bool canPlayOn) {
 }
 
 void GameOverContainer::showWon() {
+    GameWonBox& box = add<GameWonBox>(level_);
+    // The box comes down through the shouts of the board's last moments, in front of them, and brings its
+    // praise along below its text.
+    ShoutOut::putBehind(box);
     const int stars = level_->starsFor(level_->score);
     if (stars > 0) {
         const std::string number = std::to_string(stars);
-        ShoutOut::doShoutOut(Language::getString("STAR_" + number), 1s, "star" + number);
+        ShoutOut::doShoutOut(Language::getString("STAR_" + number), 1s, "star" + number, WHITE,
+                             {.on = &box, .y = box.praiseY()});
     }
     const int apples = APPLES_BY_STARS[stars];
     level_->applesCollected = apples;
@@ -56,7 +61,6 @@ void GameOverContainer::showWon() {
         HUD::getHUDInstance().promiseApples(apples, SlidingBoard::SLIDE_TIME);
     });
 
-    GameWonBox& box = add<GameWonBox>(level_);
     delay(SlidingBoard::SLIDE_TIME, [&box, apples] { box.setApplesEarned(apples); });
 
     Image& farmer =

@@ -12,6 +12,12 @@
 #include <algorithm>
 
 namespace harvelle {
+namespace {
+
+/// Half the height of a shout's letters.
+constexpr double PRAISE_HALF_HEIGHT = 45;
+
+} // namespace
 
 GameWonBox::GameWonBox(std::shared_ptr<Level> level)
     : SlidingBoard("menue_field_01"), level_(std::move(level)) {
@@ -33,10 +39,15 @@ GameWonBox::GameWonBox(std::shared_ptr<Level> level)
 
     auto& button = add<BLButton>(Language::getString("CONTINUE_BUTTON"));
     button.place({middle, frame.bottom() + 115}, Anchor::center);
+    continue_ = &button;
     button.on(TRIGGERED, [this] { dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level_}); });
 
     playMusic("win");
     slideIn(topAt(0.75));
+}
+
+double GameWonBox::praiseY() const {
+    return continue_->bounds().y - PRAISE_HALF_HEIGHT;
 }
 
 void GameWonBox::submitScore(Level& level) {

@@ -19,11 +19,16 @@ public:
     /// Counts the reward up. It is only shown here, not paid.
     void setApplesEarned(int apples);
 
+    /// Where a shout may start in the box's space, just above Continue, to rise into the clear stretch
+    /// below the reward.
+    double praiseY() const;
+
 private:
     std::shared_ptr<Level> level_;
     CountUp* countUp_ = nullptr;
     Node* apple_ = nullptr;
     TextField* counter_ = nullptr;
+    Node* continue_ = nullptr;
 };
 
 } // namespace harvelle

@@ -53,9 +53,11 @@ void BuyBoosterPopUp::buy() {
     const auto addPack = [this] { SharedUtil::incrementBooster(boosterType_, A::getAmount(id_)); };
     if (!HUD::getHUDInstance().buy(A::getPrice(id_), addPack))
         return;
+    // The toast waits below the board, which rises out of its way, so that it hides none of the board's text.
+    const double boardBottom = board().localToGlobal(boardArea().at(Anchor::bottom)).y;
     animateOut();
     dispatch(FarmEvents::BOOSTER_PURCHASED);
-    PurchaseInfo::show(Language::getString("PURCHASE_GOOD"));
+    PurchaseInfo::show(Language::getString("PURCHASE_GOOD")).setY((boardBottom + Constants::STAGE_HEIGHT) / 2);
 }
 
 void BuyBoosterPopUp::animateOut() {

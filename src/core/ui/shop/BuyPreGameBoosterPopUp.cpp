@@ -14,6 +14,8 @@ using A = ArticleFactory;
 constexpr A::Id PACKS[] = {A::PRE_GAME_BOOSTER_MOVES_TIME, A::PRE_GAME_BOOSTER_SPECIAL,
                            A::PRE_GAME_BOOSTER_COLORBOMB, A::PRE_GAME_BOOSTER_LICORICE};
 
+constexpr double CLOSE_INSET = 20;
+
 } // namespace
 
 BuyPreGameBoosterPopUp::BuyPreGameBoosterPopUp(PreGameBoosterType boosterID,
@@ -22,8 +24,12 @@ BuyPreGameBoosterPopUp::BuyPreGameBoosterPopUp(PreGameBoosterType boosterID,
           "popup_booster", true, [this] { buy(); }, Language::getString("BUY")),
       shopID_(PACKS[boosterID]), observer_(std::move(observer)) {
     const double width = board().width;
+    // This board is narrower than the pre-game board by about a close button's width, so that on its
+    // corner the close button would slide in and out right beside the pre-game board's own.
+    closeBtn()->place(board().at(Anchor::topRight) + Point{-CLOSE_INSET, CLOSE_INSET}, Anchor::topRight);
+    const double beside = width - closeBtn()->bounds().x;
     addLabel(Language::getString("PREGAME_BOOSTER_TOPIC_" + std::to_string(boosterID)),
-             {90, 40, width - 180, 60}, Fonts::pink(50));
+             {beside, 40, width - 2 * beside, 60}, Fonts::pink(50));
     addLabel(Language::getString("BOOSTE_BUY_DISC", A::getAmount(shopID_), A::getPrice(shopID_)),
              {width * 0.1, 110, width * 0.8, 180}, Fonts::brown(40));
     RopeBox::animateIn(0, true);

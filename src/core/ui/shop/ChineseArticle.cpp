@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view BACK = "menue_box_05";
 constexpr std::string_view NUMBER_FIELD = "goals_numberfield_big";
 
+/// On the awning at the top of the card, where the badge hides no picture, title or price.
+constexpr Point CARD_CORNER{5, 5};
+
 std::string pictureOf(BoosterType type) {
     return type == BOOSTER_GIFT ? "gift" : Booster::picture(type);
 }
@@ -29,15 +32,18 @@ ChineseArticle::ChineseArticle(std::string_view id) : id_(id), back_(Assets::get
                                       ArticleFactory::getIcon(id));
     priceButton.place({back_.width / 2, back_.height - 20}, Anchor::bottom);
     priceButton.on(TRIGGERED, [this] { buy(); });
+}
 
-    if (const int sale = ArticleFactory::getSale(id); sale > 0) {
-        auto& badge = add<BrisklaneSprite>();
-        badge.setPosition({5, 343});
-        badge.setTouchable(false);
-        const Rect field = badge.addImage(NUMBER_FIELD).bounds();
-        badge.addLabel(fmt::format("-{}%", sale),
-                       Rect::around(field.center(), {field.width - 10, field.height}), Fonts::brown(30));
-    }
+void ChineseArticle::addSaleBadge(Point topLeft) {
+    const int sale = ArticleFactory::getSale(id_);
+    if (sale <= 0)
+        return;
+    auto& badge = add<BrisklaneSprite>();
+    badge.setPosition(topLeft);
+    badge.setTouchable(false);
+    const Rect field = badge.addImage(NUMBER_FIELD).bounds();
+    badge.addLabel(fmt::format("-{}%", sale), Rect::around(field.center(), {field.width - 10, field.height}),
+                   Fonts::brown(30));
 }
 
 void ChineseArticle::addBack() {
@@ -46,10 +52,11 @@ void ChineseArticle::addBack() {
              Fonts::brown(30));
 }
 
-void ChineseArticle::addFramed(std::string_view picture, Point center) {
+Rect ChineseArticle::addFramed(std::string_view picture, Point center) {
     auto& frame = addChildAt(std::make_shared<BrisklaneSprite>(), 0);
-    frame.addImage("big_bg_box", center, Anchor::center);
+    const Rect bounds = frame.addImage("big_bg_box", center, Anchor::center).bounds();
     frame.addImage(picture, center, Anchor::center);
+    return bounds;
 }
 
 void ChineseArticle::buy() {
@@ -63,6 +70,7 @@ ChinesePackageArticle::ChinesePackageArticle(std::string_view id, std::string_vi
     : ChineseArticle(id) {
     addFramed(picture, {width() / 2, 130});
     addBack();
+    addSaleBadge(CARD_CORNER);
 }
 
 ChineseBundleArticle::ChineseBundleArticle(std::string_view id) : ChineseArticle(id) {
@@ -79,10 +87,13 @@ ChineseBundleArticle::ChineseBundleArticle(std::string_view id) : ChineseArticle
         field.scaleToWidth(60);
         addLabel(std::to_string(count), field.bounds(), Fonts::brown(30));
     }
+    addSaleBadge(CARD_CORNER);
 }
 
 ChineseSingleArtikle::ChineseSingleArtikle(std::string_view id) : ChineseArticle(id) {
-    addFramed(pictureOf(BrisklaneArticleValues::of(id).boosters.front().type), {width() / 2, 292});
+    const Rect frame =
+        addFramed(pictureOf(BrisklaneArticleValues::of(id).boosters.front().type), {width() / 2, 292});
+    addSaleBadge(frame.at(Anchor::topLeft));
 }
 
 } // namespace harvelle

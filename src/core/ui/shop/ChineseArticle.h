@@ -16,8 +16,11 @@ protected:
     /// Puts the card behind the button, with the article's title on it.
     void addBack();
 
-    /// Puts a picture on its round frame behind the button.
-    void addFramed(std::string_view picture, Point center);
+    /// Puts a picture on its round frame behind the button, and tells where the frame lies.
+    Rect addFramed(std::string_view picture, Point center);
+
+    /// While the article is on sale, a badge with its discount goes here, over whatever the tile shows.
+    void addSaleBadge(Point topLeft);
 
 private:
     void buy();
