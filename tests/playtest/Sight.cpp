@@ -54,6 +54,16 @@ std::vector<Sight> lookAtScreen() {
     return sights;
 }
 
+Rect lettersOf(const Sight& sight) {
+    const auto* field = dynamic_cast<const TextField*>(sight.node);
+    if (!field)
+        return sight.bounds;
+    const Rect letters = field->textBounds();
+    const Point from = field->localToGlobal(letters.at(Anchor::topLeft));
+    const Point to = field->localToGlobal(letters.at(Anchor::bottomRight));
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 Matrix stageToScreen() {
     Runtime& runtime = Runtime::getInstance();
     const platform::DeviceInfo& info = runtime.device().info;

@@ -17,6 +17,9 @@ struct Sight {
 /// All that the two stages show, the lowest first.
 std::vector<Sight> lookAtScreen();
 
+/// Where the letters of a text lie, in stage units; for a picture, its bounds.
+display::Rect lettersOf(const Sight& sight);
+
 /// From stage units to the device's pixels.
 display::Matrix stageToScreen();
 

@@ -103,6 +103,25 @@ TEST(ScorePanel, LightsAStarAtItsThresholdAndFillsItsBarATenthBeyondTheLast) {
     EXPECT_NEAR(game.find("score_bar")->bounds.width, widthAt700 * 1100 / 700, 0.01);
 }
 
+TEST(ScorePanel, KeepsItsStarsApartHoweverCloseTheirScores) {
+    for (const std::array<int, 3> stars :
+         {std::array{4100, 6600, 8400}, {1000, 1000, 1000}, {10, 11, 1000}}) {
+        Driver game(withLevel({.stars = stars}));
+        game.start();
+        enterLevel(game);
+        std::vector<display::Rect> shown;
+        for (const Sight& sight : game.sights()) {
+            if (sight.words == "star_ingame_gray")
+                shown.push_back(sight.bounds);
+        }
+        ASSERT_EQ(shown.size(), 3u);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].overlaps(shown[j])) << stars[0] << ", " << stars[1] << ", " << stars[2];
+        }
+    }
+}
+
 TEST(LevelClock, WaitsForTheFirstSwapAndAllowsOneLastMove) {
     Driver game(withLevel({.seconds = 65}));
     game.start();

@@ -1,10 +1,14 @@
 #include "core/screens/game/Attempt.h"
 #include "core/ui/ingame/GameUI.h"
 #include "core/ui/ingame/ShoutOut.h"
+#include "core/ui/result/GameWonBox.h"
+#include "core/util/Language.h"
+#include "playtest/Controls.h"
 #include "playtest/MapPlay.h"
 #include "playtest/PlainLevel.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace harvelle {
 namespace {
@@ -31,6 +35,50 @@ TEST(WonBox, PaysByTheStarsReached) {
         ASSERT_EQ(game.stored("levelscorse")[2], SCORE);
         EXPECT_EQ(game.stored("savedApples"), 7 + apples);
         EXPECT_TRUE(game.sees(std::to_string(apples)));
+    }
+}
+
+/// Whether the letters of a text that `isOver` picks lie over those of one drawn before it that `isBeneath`
+/// picks.
+bool anyCovers(const std::vector<Sight>& sights, auto isOver, auto isBeneath) {
+    for (std::size_t over = 0; over < sights.size(); ++over) {
+        if (!sights[over].isText || !isOver(sights[over].node))
+            continue;
+        for (std::size_t under = 0; under < over; ++under) {
+            if (sights[under].isText && isBeneath(sights[under].node) &&
+                lettersOf(sights[over]).overlaps(lettersOf(sights[under])))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(WonBox, ItsShoutsCoverNoneOfItsTextWhileItComesDown) {
+    for (const auto& [screen, language] :
+         {std::pair{"1024x768", "ru"}, {"1280x800", "en"}, {"2340x1080", "de"}}) {
+        Options options = withLevel({.amount = 150, .moves = 1, .stars = {1, 2, 150}});
+        options.device.screen = platform::desktop::ScreenSize::parse(screen);
+        options.device.language = language;
+        Driver game(options);
+        game.start();
+        enterLevel(game);
+        swipe(game, PlainLevel::CENTRE_SWAP);
+        game.waitFor(Language::getString("LEVEL_SUCCESS"));
+        std::set<std::string> shouts;
+        for (Seconds waited = 0s; waited < 2.5s; waited += 0.05s) {
+            game.wait(0.05s);
+            const std::vector<Sight> sights = game.sights();
+            for (const Sight& sight : sights) {
+                if (isIn<ShoutOut>(sight.node))
+                    shouts.insert(sight.words);
+            }
+            EXPECT_FALSE(anyCovers(
+                sights, [](const Node* node) { return isIn<ShoutOut>(node); },
+                [](const Node* node) { return isIn<GameWonBox>(node) && !isIn<ShoutOut>(node); }))
+                << language << " after " << waited.count() << " s";
+        }
+        EXPECT_TRUE(shouts.contains(Language::getString("STAR_3")) &&
+                    shouts.contains(Language::getString("LEVEL_SUCCESS")));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/ui/HUD.h"
 #include "Game.h"
+#include "core/ui/HUDBar.h"
+#include "platform/desktop/GlRenderer.h"
 #include "playtest/MapPlay.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +17,34 @@ struct Lives : testing::Test {
     int lives() { return game.stored("savedLives"); }
     Driver game{progress(1)};
 };
+
+TEST(TopBar, ItsCountersStayReadableUnderTheRopesOfABoxAboveIt) {
+    Options options = progress(5, 2, {{"savedApples", 11900}});
+    options.device.drawn = true;
+    options.device.screen = platform::desktop::ScreenSize::parse("1024x768");
+    Driver game(options);
+    game.start();
+    game.wait(2s);
+    const display::Matrix toScreen = stageToScreen();
+    const display::Rect wallet = toScreen.apply(display::Rect{0, 0, 600, HUDBar::planksBottom()});
+    const auto walletPixels = [&] {
+        game.application().draw();
+        const platform::Bitmap frame = game.glRenderer().readBack();
+        std::vector<std::uint8_t> pixels;
+        for (int y = static_cast<int>(wallet.y); y < static_cast<int>(wallet.bottom()); ++y) {
+            const std::uint8_t* row = frame.at(static_cast<int>(wallet.x), y);
+            pixels.insert(pixels.end(), row, row + 4 * static_cast<int>(wallet.width));
+        }
+        return pixels;
+    };
+    const std::vector<std::uint8_t> alone = walletPixels();
+
+    // The exit dialog lies above the HUD, and its left rope would pass over the last digit of the apples.
+    game.back();
+    game.wait(1.5s);
+    ASSERT_TRUE(game.sees("rope"));
+    EXPECT_TRUE(walletPixels() == alone);
+}
 
 TEST_F(Lives, OneComesBackEvery24MinutesAndALossDoesNotRestartTheCount) {
     lose(1);

@@ -15,7 +15,7 @@ namespace harvelle {
 namespace {
 
 /// Half the height of a shout's letters.
-constexpr double PRAISE_HALF_HEIGHT = 45;
+constexpr double PRAISE_HALF_HEIGHT = 35;
 
 } // namespace
 

@@ -57,7 +57,8 @@ void BuyBoosterPopUp::buy() {
     const double boardBottom = board().localToGlobal(boardArea().at(Anchor::bottom)).y;
     animateOut();
     dispatch(FarmEvents::BOOSTER_PURCHASED);
-    PurchaseInfo::show(Language::getString("PURCHASE_GOOD")).setY((boardBottom + Constants::STAGE_HEIGHT) / 2);
+    PurchaseInfo::show(Language::getString("PURCHASE_GOOD"))
+        .setY((boardBottom + Constants::STAGE_HEIGHT) / 2);
 }
 
 void BuyBoosterPopUp::animateOut() {
