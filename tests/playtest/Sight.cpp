@@ -64,6 +64,19 @@ Rect lettersOf(const Sight& sight) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+bool anyTextCovers(const std::vector<Sight>& sights, const NodeTest& isOver, const NodeTest& isBeneath) {
+    for (std::size_t over = 0; over < sights.size(); ++over) {
+        if (!sights[over].isText || !isOver(sights[over].node))
+            continue;
+        for (std::size_t under = 0; under < over; ++under) {
+            if (sights[under].isText && isBeneath(sights[under].node) &&
+                lettersOf(sights[over]).overlaps(lettersOf(sights[under])))
+                return true;
+        }
+    }
+    return false;
+}
+
 Matrix stageToScreen() {
     Runtime& runtime = Runtime::getInstance();
     const platform::DeviceInfo& info = runtime.device().info;

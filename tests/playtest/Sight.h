@@ -2,6 +2,7 @@
 
 #include "display/Node.h"
 
+#include <functional>
 #include <vector>
 
 namespace playtest {
@@ -19,6 +20,12 @@ std::vector<Sight> lookAtScreen();
 
 /// Where the letters of a text lie, in stage units; for a picture, its bounds.
 display::Rect lettersOf(const Sight& sight);
+
+using NodeTest = std::function<bool(const display::Node*)>;
+
+/// Whether the letters of a text that `isOver` picks lie over those of a text drawn before it that
+/// `isBeneath` picks.
+bool anyTextCovers(const std::vector<Sight>& sights, const NodeTest& isOver, const NodeTest& isBeneath);
 
 /// From stage units to the device's pixels.
 display::Matrix stageToScreen();

@@ -1,6 +1,9 @@
 #include "core/screens/game/Attempt.h"
 #include "core/ui/ingame/BoosterInGame.h"
 #include "core/ui/ingame/GameUI.h"
+#include "core/ui/shop/BuyBoosterPopUp.h"
+#include "core/ui/shop/PurchaseInfo.h"
+#include "playtest/Controls.h"
 #include "playtest/MapPlay.h"
 #include "playtest/PlainLevel.h"
 
@@ -101,6 +104,26 @@ TEST(BoosterColumn, AnEmptyButtonSellsAPackAndShowsIt) {
     choose(game, "Buy");
     EXPECT_EQ(game.stored("boosterPlusOne")[BOOSTER_TRACTOR], 3);
     EXPECT_TRUE(game.sees("3"));
+}
+
+TEST(BoosterColumn, TheToastOfAPurchaseLeavesThePackTextReadableWhileItGoes) {
+    Driver game(withLevel({}, {{"savedApples", 9000}}));
+    game.start();
+    enterLevel(game);
+    choose(game, "booster_big_02");
+    game.press("Buy");
+    bool toastSeen = false;
+    for (Seconds waited = 0s; waited < 1.5s; waited += 0.05s) {
+        game.wait(0.05s);
+        const std::vector<Sight> sights = game.sights();
+        toastSeen = toastSeen ||
+                    std::ranges::any_of(sights, [](const Sight& s) { return isIn<PurchaseInfo>(s.node); });
+        EXPECT_FALSE(anyTextCovers(
+            sights, [](const Node* node) { return isIn<PurchaseInfo>(node); },
+            [](const Node* node) { return isIn<BuyBoosterPopUp>(node); }))
+            << "after " << waited.count() << " s";
+    }
+    EXPECT_TRUE(toastSeen);
 }
 
 } // namespace

@@ -111,8 +111,10 @@ TEST(ScorePanel, KeepsItsStarsApartHoweverCloseTheirScores) {
         enterLevel(game);
         std::vector<display::Rect> shown;
         for (const Sight& sight : game.sights()) {
+            // A star that merely touches the next one looks joined to it.
             if (sight.words == "star_ingame_gray")
-                shown.push_back(sight.bounds);
+                shown.push_back(
+                    {sight.bounds.x - 1, sight.bounds.y, sight.bounds.width + 2, sight.bounds.height});
         }
         ASSERT_EQ(shown.size(), 3u);
         for (std::size_t i = 0; i < shown.size(); ++i) {

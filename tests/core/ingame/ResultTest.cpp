@@ -38,21 +38,6 @@ TEST(WonBox, PaysByTheStarsReached) {
     }
 }
 
-/// Whether the letters of a text that `isOver` picks lie over those of one drawn before it that `isBeneath`
-/// picks.
-bool anyCovers(const std::vector<Sight>& sights, auto isOver, auto isBeneath) {
-    for (std::size_t over = 0; over < sights.size(); ++over) {
-        if (!sights[over].isText || !isOver(sights[over].node))
-            continue;
-        for (std::size_t under = 0; under < over; ++under) {
-            if (sights[under].isText && isBeneath(sights[under].node) &&
-                lettersOf(sights[over]).overlaps(lettersOf(sights[under])))
-                return true;
-        }
-    }
-    return false;
-}
-
 TEST(WonBox, ItsShoutsCoverNoneOfItsTextWhileItComesDown) {
     for (const auto& [screen, language] :
          {std::pair{"1024x768", "ru"}, {"1280x800", "en"}, {"2340x1080", "de"}}) {
@@ -72,7 +57,7 @@ TEST(WonBox, ItsShoutsCoverNoneOfItsTextWhileItComesDown) {
                 if (isIn<ShoutOut>(sight.node))
                     shouts.insert(sight.words);
             }
-            EXPECT_FALSE(anyCovers(
+            EXPECT_FALSE(anyTextCovers(
                 sights, [](const Node* node) { return isIn<ShoutOut>(node); },
                 [](const Node* node) { return isIn<GameWonBox>(node) && !isIn<ShoutOut>(node); }))
                 << language << " after " << waited.count() << " s";

@@ -1,7 +1,7 @@
 #include "core/ui/HUD.h"
 #include "Game.h"
-#include "core/ui/HUDBar.h"
 #include "platform/desktop/GlRenderer.h"
+#include "playtest/Controls.h"
 #include "playtest/MapPlay.h"
 
 #include <gmock/gmock.h>
@@ -25,25 +25,28 @@ TEST(TopBar, ItsCountersStayReadableUnderTheRopesOfABoxAboveIt) {
     Driver game(options);
     game.start();
     game.wait(2s);
-    const display::Matrix toScreen = stageToScreen();
-    const display::Rect wallet = toScreen.apply(display::Rect{0, 0, 600, HUDBar::planksBottom()});
-    const auto walletPixels = [&] {
+    const display::Rect counter = game.find("11900")->bounds;
+    const display::Rect onScreen = stageToScreen().apply(counter);
+    const auto counterPixels = [&] {
         game.application().draw();
         const platform::Bitmap frame = game.glRenderer().readBack();
         std::vector<std::uint8_t> pixels;
-        for (int y = static_cast<int>(wallet.y); y < static_cast<int>(wallet.bottom()); ++y) {
-            const std::uint8_t* row = frame.at(static_cast<int>(wallet.x), y);
-            pixels.insert(pixels.end(), row, row + 4 * static_cast<int>(wallet.width));
+        for (int y = static_cast<int>(onScreen.y); y < static_cast<int>(onScreen.bottom()); ++y) {
+            const std::uint8_t* row = frame.at(static_cast<int>(onScreen.x), y);
+            pixels.insert(pixels.end(), row, row + 4 * static_cast<int>(onScreen.width));
         }
         return pixels;
     };
-    const std::vector<std::uint8_t> alone = walletPixels();
+    const std::vector<std::uint8_t> alone = counterPixels();
 
-    // The exit dialog lies above the HUD, and its left rope would pass over the last digit of the apples.
+    // The exit dialog lies above the HUD, and its left rope hangs across the last digit of the apples.
     game.back();
     game.wait(1.5s);
-    ASSERT_TRUE(game.sees("rope"));
-    EXPECT_TRUE(walletPixels() == alone);
+    const std::vector<Sight> sights = game.sights();
+    ASSERT_TRUE(std::ranges::any_of(sights, [&](const Sight& sight) {
+        return sight.words == "rope" && sight.bounds.overlaps(counter) && !isIn<HUD>(sight.node);
+    }));
+    EXPECT_TRUE(counterPixels() == alone);
 }
 
 TEST_F(Lives, OneComesBackEvery24MinutesAndALossDoesNotRestartTheCount) {

@@ -1,5 +1,8 @@
+#include "core/ui/BLButton.h"
+#include "core/ui/shop/ChineseArticle.h"
 #include "core/ui/shop/ChineseSuccessfullPayFuctions.h"
 #include "core/util/Language.h"
+#include "playtest/Controls.h"
 #include "playtest/MapPlay.h"
 
 #include <fmt/core.h>
@@ -47,6 +50,12 @@ void openTractorPack(Driver& game) {
 void openHorseshoePack(Driver& game) {
     tapLevel(game, 20);
     choose(game, "booster_startup_02_big");
+}
+
+const Node* tileOf(const Node* node) {
+    while (node && !dynamic_cast<const ChineseArticle*>(node))
+        node = node->parent();
+    return node;
 }
 
 void dragStrip(Driver& game) {
@@ -123,6 +132,28 @@ TEST(Shop, EachWeekdayHasItsSales) {
         noteSales();
         EXPECT_EQ(seen, sales[weekday]) << weekday;
     }
+}
+
+TEST(Shop, ASaleBadgeHidesNoPriceAndNoTitle) {
+    Driver game(shopper(0, 4));
+    game.start();
+    const auto expectBadgeClear = [&](const std::string& badge) {
+        const std::vector<Sight> sights = game.sights();
+        const auto found = std::ranges::find(sights, badge, &Sight::words);
+        ASSERT_NE(found, sights.end()) << badge;
+        const Node* badgeGroup = found->node->parent();
+        for (const Sight& sight : sights) {
+            const bool priceOrTitle = isIn<BLButton>(sight.node) || sight.isText;
+            if (priceOrTitle && tileOf(sight.node) == tileOf(found->node) &&
+                sight.node->parent() != badgeGroup)
+                EXPECT_FALSE(lettersOf(sight).overlaps(found->bounds)) << badge << " over " << sight.words;
+        }
+    };
+    openBundles(game);
+    dragStrip(game);
+    expectBadgeClear("-65%");
+    open(game, Language::getString("SINGLE_SHOP"));
+    expectBadgeClear("-50%");
 }
 
 TEST(Shop, ALifeBoughtWithFullLivesIsRefunded) {

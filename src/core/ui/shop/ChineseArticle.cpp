@@ -32,18 +32,21 @@ ChineseArticle::ChineseArticle(std::string_view id) : id_(id), back_(Assets::get
                                       ArticleFactory::getIcon(id));
     priceButton.place({back_.width / 2, back_.height - 20}, Anchor::bottom);
     priceButton.on(TRIGGERED, [this] { buy(); });
+
+    if (const int sale = ArticleFactory::getSale(id); sale > 0) {
+        saleBadge_ = &add<BrisklaneSprite>();
+        saleBadge_->setPosition(CARD_CORNER);
+        saleBadge_->setTouchable(false);
+        const Rect field = saleBadge_->addImage(NUMBER_FIELD).bounds();
+        saleBadge_->addLabel(fmt::format("-{}%", sale),
+                             Rect::around(field.center(), {field.width - 10, field.height}),
+                             Fonts::brown(30));
+    }
 }
 
-void ChineseArticle::addSaleBadge(Point topLeft) {
-    const int sale = ArticleFactory::getSale(id_);
-    if (sale <= 0)
-        return;
-    auto& badge = add<BrisklaneSprite>();
-    badge.setPosition(topLeft);
-    badge.setTouchable(false);
-    const Rect field = badge.addImage(NUMBER_FIELD).bounds();
-    badge.addLabel(fmt::format("-{}%", sale), Rect::around(field.center(), {field.width - 10, field.height}),
-                   Fonts::brown(30));
+void ChineseArticle::moveSaleBadge(Point topLeft) {
+    if (saleBadge_)
+        saleBadge_->setPosition(topLeft);
 }
 
 void ChineseArticle::addBack() {
@@ -70,7 +73,6 @@ ChinesePackageArticle::ChinesePackageArticle(std::string_view id, std::string_vi
     : ChineseArticle(id) {
     addFramed(picture, {width() / 2, 130});
     addBack();
-    addSaleBadge(CARD_CORNER);
 }
 
 ChineseBundleArticle::ChineseBundleArticle(std::string_view id) : ChineseArticle(id) {
@@ -87,13 +89,12 @@ ChineseBundleArticle::ChineseBundleArticle(std::string_view id) : ChineseArticle
         field.scaleToWidth(60);
         addLabel(std::to_string(count), field.bounds(), Fonts::brown(30));
     }
-    addSaleBadge(CARD_CORNER);
 }
 
 ChineseSingleArtikle::ChineseSingleArtikle(std::string_view id) : ChineseArticle(id) {
     const Rect frame =
         addFramed(pictureOf(BrisklaneArticleValues::of(id).boosters.front().type), {width() / 2, 292});
-    addSaleBadge(frame.at(Anchor::topLeft));
+    moveSaleBadge(frame.at(Anchor::topLeft));
 }
 
 } // namespace harvelle

@@ -19,14 +19,16 @@ protected:
     /// Puts a picture on its round frame behind the button, and tells where the frame lies.
     Rect addFramed(std::string_view picture, Point center);
 
-    /// While the article is on sale, a badge with its discount goes here, over whatever the tile shows.
-    void addSaleBadge(Point topLeft);
+    /// While the article is on sale, a badge with its discount stands in the card's top left corner; a tile
+    /// without a card puts it elsewhere.
+    void moveSaleBadge(Point topLeft);
 
 private:
     void buy();
 
     std::string id_;
     Rect back_;
+    BrisklaneSprite* saleBadge_ = nullptr;
 };
 
 /// Lives: one picture on a card.
