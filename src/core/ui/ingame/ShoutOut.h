@@ -14,7 +14,7 @@ struct ShoutPlace {
     double y = Constants::STAGE_HEIGHT / 2.0;
 };
 
-/// A large text that rises and fades above everything, and then goes.
+/// A large text that rises and fades over the stage, and then goes.
 class ShoutOut : public BrisklaneSprite {
 public:
     static constexpr Color PALE_YELLOW = 0xD5D258;
