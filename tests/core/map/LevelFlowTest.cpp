@@ -144,6 +144,40 @@ TEST(LevelFlow, ThePreGameControlsStayOnTheirBoardOnEveryShapeOfScreen) {
     }
 }
 
+TEST(LevelFlow, TheBuyPopUpKeepsItsCloseButtonApartFromThePreGameBoardsOwn) {
+    // Two close buttons that touch read as one control with two crosses.
+    constexpr double APART = 8;
+    for (const char* screen : {"1024x768", "1280x800", "2340x1080"}) {
+        Options options = progress(4, 2, {{"boosterPregame", {3, 12, 0, 1}}});
+        options.device.screen = platform::desktop::ScreenSize::parse(screen);
+        Driver game(options);
+        game.start();
+        tapLevel(game, 4);
+        const auto expectApart = [&] {
+            std::vector<Rect> closes;
+            for (const Sight& sight : game.sights()) {
+                if (sight.words == "close_button")
+                    closes.push_back(sight.node->globalBounds());
+            }
+            if (closes.size() == 2) {
+                const Rect wider{closes[0].x - APART, closes[0].y - APART, closes[0].width + 2 * APART,
+                                 closes[0].height + 2 * APART};
+                EXPECT_FALSE(wider.overlaps(closes[1])) << screen;
+            }
+        };
+        game.press("booster_startup_02_big");
+        for (int step = 0; step < 30; ++step) {
+            game.wait(0.05s);
+            expectApart();
+        }
+        game.press("close_button");
+        for (int step = 0; step < 20; ++step) {
+            game.wait(0.05s);
+            expectApart();
+        }
+    }
+}
+
 TEST(LevelFlow, AWorseReplayKeepsTheBestStars) {
     Driver game(progress(4));
     game.start();

@@ -145,8 +145,9 @@ TEST(Shop, ASaleBadgeHidesNoPriceAndNoTitle) {
         for (const Sight& sight : sights) {
             const bool priceOrTitle = isIn<BLButton>(sight.node) || sight.isText;
             if (priceOrTitle && tileOf(sight.node) == tileOf(found->node) &&
-                sight.node->parent() != badgeGroup)
+                sight.node->parent() != badgeGroup) {
                 EXPECT_FALSE(lettersOf(sight).overlaps(found->bounds)) << badge << " over " << sight.words;
+            }
         }
     };
     openBundles(game);
