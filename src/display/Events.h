@@ -13,10 +13,24 @@ using platform::TouchPhase;
 
 struct NoParams {};
 
-/// Names an event and the parameters that it carries. Every event bubbles from its sender up to the stage.
+/// An event and the parameters that it carries. Every event bubbles from its sender up to the stage.
+///
+/// Each event is a constant of its own, and that constant is its identity: two events that share a name are
+/// still two, and a listener hears only the one that it chose. A copy stands for the constant that it came
+/// from. An event can only be made as a constant of the whole program, never on the stack, so that no
+/// identity outlives its constant.
 template <class Params = NoParams>
-struct EventType {
+class EventType {
+public:
+    explicit consteval EventType(std::string_view name) : name(name), identity_(this) {}
+
+    /// For logs: names need not be unique.
     std::string_view name;
+
+    const void* identity() const { return identity_; }
+
+private:
+    const void* identity_;
 };
 
 /// Parameters with this base let a listener keep the event from all later listeners.

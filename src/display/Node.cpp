@@ -10,7 +10,7 @@
 namespace display {
 
 struct Node::Listener : Work {
-    std::string_view type;
+    const void* type = nullptr;
     std::function<void(void*)> handler;
 };
 
@@ -145,7 +145,7 @@ Tween& Node::tween(Seconds duration, Easing easing) {
     return tween(*this, duration, easing);
 }
 
-Task Node::listen(std::string_view type, Owner& owner, std::function<void(void*)> handler) {
+Task Node::listen(const void* type, Owner& owner, std::function<void(void*)> handler) {
     dropEndedListeners();
     const auto listener = std::make_shared<Listener>();
     listener->type = type;
@@ -164,7 +164,7 @@ void Node::dropEndedListeners() {
     std::erase(listeners_, nullptr);
 }
 
-void Node::bubble(std::string_view type, void* params, const Stoppable* stoppable) {
+void Node::bubble(const void* type, void* params, const Stoppable* stoppable) {
     // The audience is fixed first, so that handlers are free to change the tree and its listeners.
     std::vector<std::shared_ptr<Listener>> audience;
     for (const Node* node = this; node; node = node->parent_) {

@@ -113,7 +113,7 @@ public:
     /// takes the event's parameters or nothing. Listeners run in the order of registration.
     template <class Params, class Handler>
     Task on(EventType<Params> type, Owner& owner, Handler handler) {
-        return listen(type.name, owner, [handler = std::move(handler)]([[maybe_unused]] void* params) {
+        return listen(type.identity(), owner, [handler = std::move(handler)]([[maybe_unused]] void* params) {
             if constexpr (std::is_invocable_v<Handler, Params&>)
                 handler(*static_cast<Params*>(params));
             else
@@ -131,9 +131,9 @@ public:
     template <class Params>
     void dispatch(EventType<Params> type, std::type_identity_t<Params> params = {}) {
         if constexpr (std::is_base_of_v<Stoppable, Params>)
-            bubble(type.name, &params, &params);
+            bubble(type.identity(), &params, &params);
         else
-            bubble(type.name, &params, nullptr);
+            bubble(type.identity(), &params, nullptr);
     }
 
 protected:
@@ -159,8 +159,8 @@ private:
     virtual void endWork();
     Matrix globalTransform() const;
     void dropEndedListeners();
-    Task listen(std::string_view type, Owner& owner, std::function<void(void*)> handler);
-    void bubble(std::string_view type, void* params, const Stoppable* stoppable);
+    Task listen(const void* type, Owner& owner, std::function<void(void*)> handler);
+    void bubble(const void* type, void* params, const Stoppable* stoppable);
 
     Point position_;
     Point pivot_;

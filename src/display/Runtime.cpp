@@ -133,9 +133,9 @@ void Runtime::dropTouch() {
 bool Runtime::key(Key key) {
     KeyPress press;
     press.key = key;
-    nativeStage_->bubble(KEY_DOWN.name, &press, &press);
+    nativeStage_->bubble(KEY_DOWN.identity(), &press, &press);
     if (running())
-        stage_->bubble(KEY_DOWN.name, &press, &press);
+        stage_->bubble(KEY_DOWN.identity(), &press, &press);
     return !press.defaultPrevented;
 }
 

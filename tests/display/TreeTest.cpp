@@ -55,6 +55,26 @@ TEST_F(Tree, EventsRiseInOrderThoughHandlersChangeEverything) {
     EXPECT_THAT(notes, ElementsAre("first", "second", "stage"));
 }
 
+/// Two events of one name, as a screen and a page that it shows might send.
+struct Loading {
+    static constexpr EventType<> COMPLETE{"complete"};
+};
+struct Page {
+    static constexpr EventType<int> COMPLETE{"complete"};
+};
+
+TEST_F(Tree, EventsThatShareANameAreStillTwo) {
+    ASSERT_EQ(Loading::COMPLETE.name, Page::COMPLETE.name);
+    auto& pane = stage.add<Sprite>();
+    stage.on(Loading::COMPLETE, note("loaded"));
+    stage.on(Page::COMPLETE, [&](int status) { notes.push_back("page " + std::to_string(status)); });
+    pane.on(Page::COMPLETE, [&](int status) { notes.push_back("pane " + std::to_string(status)); });
+
+    pane.dispatch(Page::COMPLETE, 200);
+    pane.dispatch(Loading::COMPLETE);
+    EXPECT_THAT(notes, ElementsAre("pane 200", "page 200", "loaded"));
+}
+
 TEST_F(Tree, ADisposedNodeLivesToTheEndOfTheFrameEvenIfItsOwnWorkHoldsIt) {
     auto& node = stage.add<Sprite>();
     const std::weak_ptr watched = share(node);
