@@ -15,7 +15,11 @@ using testing::IsEmpty;
 /// A runtime on a screen of 200 x 100 pixels.
 class DisplayFixture : public testing::Test {
 protected:
-    explicit DisplayFixture(bool drawn = false) : device({.screen = {200, 100}, .drawn = drawn}) {}
+    DisplayFixture() : device({.screen = {200, 100}}) {}
+
+    /// Draws with the real renderer.
+    explicit DisplayFixture(platform::desktop::GlOptions renderer)
+        : device({.screen = {200, 100}, .drawn = true, .renderer = renderer}) {}
 
     void step(int frames = 1) {
         for (int frame = 0; frame < frames; ++frame)

@@ -2,6 +2,7 @@
 #include "display/DisplayFixture.h"
 #include "display/RenderTexture.h"
 #include "display/TextField.h"
+#include "platform/desktop/GlChecks.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlImages.h"
 #include "support/TemporaryFolder.h"
@@ -19,10 +20,20 @@ MATCHER_P(IsColor, expected, "") {
     });
 }
 
-/// Draws with the real renderer and reads the pixels back.
-class Drawing : public DisplayFixture {
+/// The software renderer takes most textures by a path of its own; every GPU takes the ordinary one.
+struct Upload {
+    const char* name;
+    bool ordinary;
+};
+
+void PrintTo(const Upload& upload, std::ostream* out) {
+    *out << upload.name;
+}
+
+/// Draws with the real renderer, which stops at the first error of the driver, and reads the pixels back.
+class Drawing : public DisplayFixture, public testing::WithParamInterface<Upload> {
 protected:
-    Drawing() : DisplayFixture(true) {
+    Drawing() : DisplayFixture({.checked = true, .ordinaryUpload = GetParam().ordinary}) {
         device.files.mediaFolders = {media.path()};
         std::filesystem::create_directory(media.path() / "art");
     }
@@ -67,7 +78,7 @@ protected:
     AssetManager assets;
 };
 
-TEST_F(Drawing, AlphaTintBlendModesAndTheGreyFilterAreInherited) {
+TEST_P(Drawing, AlphaTintBlendModesAndTheGreyFilterAreInherited) {
     addQuad(stage, {0, 0, 200, 100}, BLUE);
     auto& group = stage.add<Sprite>();
     group.add<Image>(plainTexture(50, 50, 0xFFFF00)).setColor(0xFF00FF);
@@ -82,14 +93,14 @@ TEST_F(Drawing, AlphaTintBlendModesAndTheGreyFilterAreInherited) {
     EXPECT_THAT(pixel(10, 10), IsColor(0x8000FF));
 }
 
-TEST_F(Drawing, ErasingCutsOnlyTheRenderTexture) {
+TEST_P(Drawing, ErasingCutsOnlyTheRenderTexture) {
     addQuad(stage, {0, 0, 200, 100}, RED);
     addSheetWithHole();
     EXPECT_THAT(pixel(10, 10), IsColor(RED));
     EXPECT_THAT(pixel(10, 90), IsColor(BLUE));
 }
 
-TEST_F(Drawing, ClipRectanglesNestAndFollowTheViewport) {
+TEST_P(Drawing, ClipRectanglesNestAndFollowTheViewport) {
     auto& outer = stage.add<Sprite>();
     outer.setPosition({20, 10});
     outer.setClipRect(Rect{0, 0, 60, 30});
@@ -108,7 +119,7 @@ TEST_F(Drawing, ClipRectanglesNestAndFollowTheViewport) {
     }
 }
 
-TEST_F(Drawing, BatchesMergeWithoutChangingWhatLiesOnTop) {
+TEST_P(Drawing, BatchesMergeWithoutChangingWhatLiesOnTop) {
     const Texture red = plainTexture(20, 20, RED);
     const Texture green = plainTexture(10, 10, GREEN);
     for (int column = 0; column < 20; ++column) {
@@ -124,7 +135,7 @@ TEST_F(Drawing, BatchesMergeWithoutChangingWhatLiesOnTop) {
     EXPECT_THAT(pixel(5, 5), IsColor(RED));
 }
 
-TEST_F(Drawing, ALargeSlantedPictureKeepsItsPlaceAmongUprightOnes) {
+TEST_P(Drawing, ALargeSlantedPictureKeepsItsPlaceAmongUprightOnes) {
     const Texture square = plainTexture(60, 60);
     stage.add<Image>(square).setColor(RED);
     Image& slanted = stage.add<Image>(square);
@@ -140,7 +151,7 @@ TEST_F(Drawing, ALargeSlantedPictureKeepsItsPlaceAmongUprightOnes) {
     EXPECT_EQ(device.glRenderer().stats().quads, 3);
 }
 
-TEST_F(Drawing, AtlasPicturesKeepTheirMarginAndTheirAlpha) {
+TEST_P(Drawing, AtlasPicturesKeepTheirMarginAndTheirAlpha) {
     writeAtlas();
     assets.loadNow("media/art");
     Image& leaf = stage.add<Image>(*assets.findTexture("leaf"));
@@ -155,7 +166,7 @@ TEST_F(Drawing, AtlasPicturesKeepTheirMarginAndTheirAlpha) {
     EXPECT_THAT(pixel(16, 5), IsColor(BLACK));
 }
 
-TEST_F(Drawing, TextShowsInABitmapFontAsSoonAsThatIsLoaded) {
+TEST_P(Drawing, TextShowsInABitmapFontAsSoonAsThatIsLoaded) {
     stage.add<TextField>(Size{200, 100}, "I",
                          TextStyle{.font = "Blocks", .size = 80, .color = 0xFFFF00, .bold = true});
     EXPECT_THAT(pixel(100, 50), IsColor(0xFFFF00)) << "the stem of a system typeface's I";
@@ -170,7 +181,7 @@ TEST_F(Drawing, TextShowsInABitmapFontAsSoonAsThatIsLoaded) {
     EXPECT_THAT(pixel(55, 50), IsColor(BLACK));
 }
 
-TEST_F(Drawing, EverythingComesBackAfterALostContext) {
+TEST_P(Drawing, EverythingComesBackAfterALostContext) {
     writeAtlas();
     std::vector<double> progress;
     assets.load({"media/art"}, [&](double share) { progress.push_back(share); });
@@ -197,7 +208,7 @@ TEST_F(Drawing, EverythingComesBackAfterALostContext) {
     EXPECT_EQ(device.glRenderer().stats().textureBytes, bytes);
 }
 
-TEST_F(Drawing, ABrokenFileIsReportedByName) {
+TEST_P(Drawing, ABrokenFileIsReportedByName) {
     for (const std::string name : {"bad.xml", "bad.png", "bad.fnt", "bad.pex"}) {
         const auto file = media.write("art/" + name, "<other/>");
         EXPECT_THAT([&] { assets.loadNow("media/art"); },
@@ -205,6 +216,51 @@ TEST_F(Drawing, ABrokenFileIsReportedByName) {
         std::filesystem::remove(file);
     }
 }
+
+TEST_P(Drawing, TheDriversErrorsAreReportedWithWhatWasBeingDone) {
+    platform::desktop::GlRenderer& renderer = device.glRenderer();
+    EXPECT_THAT([&] { renderer.upload(platform::Bitmap::transparent(40000, 1), platform::Sampling::linear); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "OpenGL ES reports GL_INVALID_VALUE while uploading a texture of 40000 x 1 pixels"));
+    EXPECT_THAT(
+        [&] { renderer.compose(0, 0, {}); },
+        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+            "the framebuffer for a picture of 0 x 0 pixels is incomplete: GL_FRAMEBUFFER_INCOMPLETE")));
+
+    addQuad(stage, {0, 0, 200, 100}, RED);
+    EXPECT_THAT(pixel(10, 10), IsColor(RED)) << "the renderer goes on";
+}
+
+TEST_P(Drawing, AShaderThatTheDriverRefusesIsNamedWithItsReasons) {
+    using platform::desktop::gl::linkProgram;
+    constexpr const char* VERTEX =
+        "attribute vec2 position; void main() { gl_Position = vec4(position, 0, 1); }";
+    const struct {
+        const char* fragment;
+        std::string expected;
+    } cases[] = {
+        {"void main() { gl_FragColor = colour; }",
+         "the graphics driver cannot compile the fragment shader for the test: "},
+        {"precision mediump float; varying vec4 colour; void main() { gl_FragColor = colour; }",
+         "the graphics driver cannot link the shaders for the test: "},
+    };
+    for (const auto& [fragment, expected] : cases) {
+        try {
+            linkProgram("the test", {{GL_VERTEX_SHADER, VERTEX}, {GL_FRAGMENT_SHADER, fragment}},
+                        {"position"});
+            ADD_FAILURE() << fragment << " is accepted";
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_THAT(message, testing::StartsWith(expected));
+            EXPECT_GT(message.size(), expected.size() + 5) << "the driver's reasons are missing";
+            EXPECT_THAT(message, testing::HasSubstr("colour"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Drawing,
+                         testing::Values(Upload{"SoftwareUpload", false}, Upload{"OrdinaryUpload", true}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace display

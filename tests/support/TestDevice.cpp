@@ -28,7 +28,7 @@ struct TestDevice::Graphics {
     explicit Graphics(const DeviceOptions& options) {
         if (options.drawn) {
             window.emplace("Test", options.screen, Window::Mode::offscreen);
-            renderer = std::make_unique<platform::desktop::GlRenderer>();
+            renderer = std::make_unique<platform::desktop::GlRenderer>(options.renderer);
             images = std::make_unique<platform::desktop::SdlImages>();
             typefaces = std::make_unique<platform::desktop::SystemTypefaces>();
         }

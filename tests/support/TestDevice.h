@@ -1,11 +1,8 @@
 #pragma once
 
+#include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/Options.h"
 #include "support/Fakes.h"
-
-namespace platform::desktop {
-class GlRenderer;
-}
 
 namespace support {
 
@@ -19,6 +16,7 @@ struct DeviceOptions {
 
     /// Decodes the pictures and draws them off screen with the real renderer. That takes longer to start.
     bool drawn = false;
+    platform::desktop::GlOptions renderer{.checked = true};
 };
 
 /// A device on which nothing happens by itself, with all its parts open to the test.

@@ -1,8 +1,9 @@
 #include "platform/desktop/GlRenderer.h"
 
 #include "platform/desktop/FastPath.h"
+#include "platform/desktop/GlChecks.h"
 
-#include <GLES2/gl2.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -14,9 +15,16 @@
 namespace platform::desktop {
 namespace {
 
+#ifdef HARVELLE_CHECK_GL
+constexpr bool CHECKED_BUILD = true;
+#else
+constexpr bool CHECKED_BUILD = false;
+#endif
+
 /// As many as 16-bit indices reach.
 constexpr std::size_t QUADS_PER_CALL = 16384;
 
+/// In the order in which `linkProgram` names them.
 enum Attribute : GLuint { POSITION, TEXEL, COLOR };
 
 // The colour has to be the first varying: Mesa 22's fast path tints with that one, whichever is named.
@@ -64,31 +72,18 @@ void main() {
            "gl_FragColor = color;\n}";
 }
 
-void attachShader(GLuint program, GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
+std::string describe(Shading shading) {
+    if (!shading.textured)
+        return shading.gray ? "grey plain colour" : "plain colour";
+    return fmt::format("{}{}{}pictures", shading.mipmapped ? "mipmapped " : "",
+                       shading.tinted ? "tinted " : "", shading.gray ? "grey " : "");
 }
 
 GLuint linkProgram(Shading shading) {
-    const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(shading).c_str());
-    glBindAttribLocation(program, POSITION, "position");
-    glBindAttribLocation(program, TEXEL, "texel");
-    glBindAttribLocation(program, COLOR, "color");
-    glLinkProgram(program);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        std::array<char, 512> reason{};
-        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
-        throw std::runtime_error(std::string("the graphics driver refuses a shader: ") + reason.data());
-    }
-    return program;
+    const std::string fragment = fragmentShader(shading);
+    return gl::linkProgram(describe(shading),
+                           {{GL_VERTEX_SHADER, VERTEX_SHADER}, {GL_FRAGMENT_SHADER, fragment.c_str()}},
+                           {"position", "texel", "color"});
 }
 
 bool isTinted(const Batch& batch) {
@@ -163,7 +158,9 @@ private:
 /// What the renderer keeps in one context. It deletes none of it, since that goes with the context.
 class GlRenderer::Context {
 public:
-    Context() {
+    explicit Context(GlOptions options)
+        : checked(options.checked || CHECKED_BUILD),
+          hasFastPath(!options.ordinaryUpload && driverReports(GL_RENDERER, "llvmpipe")) {
         std::vector<GLushort> indices;
         for (std::size_t quad = 0; quad < QUADS_PER_CALL; ++quad) {
             for (const int corner : {0, 1, 2, 2, 1, 3})
@@ -177,6 +174,13 @@ public:
         for (const Attribute attribute : {POSITION, TEXEL, COLOR})
             glEnableVertexAttribArray(attribute);
         glDisable(GL_DITHER);
+        check("starting to draw");
+    }
+
+    /// Throws if the driver has met an error, when that is asked.
+    void check(std::string_view during) const {
+        if (checked)
+            gl::checkErrors(during);
     }
 
     RenderStats draw(const Target& target, float clearAlpha, std::span<const Batch> batches) {
@@ -202,8 +206,9 @@ public:
         return stats;
     }
 
+    const bool checked;
     const bool mipmapsAnySize = driverReports(GL_EXTENSIONS, "GL_OES_texture_npot");
-    const bool hasFastPath = driverReports(GL_RENDERER, "llvmpipe");
+    const bool hasFastPath;
     std::size_t textureBytes = 0;
 
 private:
@@ -264,6 +269,8 @@ GlRenderer::Texture::Texture(const std::shared_ptr<Context>& context, int width,
         bytes_ += bytes_ / 3;
     }
     context->textureBytes += bytes_;
+    if (context->checked)
+        gl::checkErrors(fmt::format("uploading a texture of {} x {} pixels", width, height));
 }
 
 GlRenderer::Texture::~Texture() {
@@ -274,7 +281,7 @@ GlRenderer::Texture::~Texture() {
     }
 }
 
-GlRenderer::GlRenderer() : context_(std::make_shared<Context>()) {
+GlRenderer::GlRenderer(GlOptions options) : options_(options), context_(std::make_shared<Context>(options)) {
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     viewport_ = {viewport[0], viewport[1], viewport[2], viewport[3]};
@@ -302,7 +309,7 @@ void GlRenderer::finish() const {
 }
 
 void GlRenderer::contextRecreated() {
-    context_ = std::make_shared<Context>();
+    context_ = std::make_shared<Context>(options_);
 }
 
 std::unique_ptr<GpuTexture> GlRenderer::upload(const Bitmap& bitmap, Sampling sampling) {
@@ -317,14 +324,29 @@ std::unique_ptr<GpuTexture> GlRenderer::compose(int width, int height, std::span
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name(), 0);
+    const auto restore = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        glDeleteFramebuffers(1, &framebuffer);
+    };
+    const auto picture = [&] { return fmt::format("a picture of {} x {} pixels", width, height); };
+    if (context_->checked) {
+        try {
+            gl::checkFramebuffer(picture());
+        } catch (...) {
+            restore();
+            throw;
+        }
+    }
     context_->draw({width, height, {0, 0, width, height}, false}, 0, batches);
-    glBindFramebuffer(GL_FRAMEBUFFER, screen);
-    glDeleteFramebuffers(1, &framebuffer);
+    restore();
+    if (context_->checked)
+        gl::checkErrors("drawing " + picture());
     return texture;
 }
 
 void GlRenderer::drawFrame(int width, int height, std::span<const Batch> batches) {
     lastFrame_ = context_->draw({width, height, viewport_, true}, 1, batches);
+    context_->check("drawing a frame");
 }
 
 RenderStats GlRenderer::stats() const {

@@ -4,11 +4,22 @@
 
 namespace platform::desktop {
 
+struct GlOptions {
+    /// Asks the driver after every upload, picture and frame whether all went well, and throws
+    /// std::runtime_error with the first error or incomplete framebuffer, saying what was being done. Each
+    /// question waits for the driver, so only the tests and the debug build ask; shaders are always checked.
+    bool checked = false;
+
+    /// Uploads every texture as a GPU takes it. Mesa's software renderer otherwise takes most of them by
+    /// a faster path of its own.
+    bool ordinaryUpload = false;
+};
+
 /// The renderer on OpenGL ES 2. A context must be current from its making to its end.
 class GlRenderer : public Renderer {
 public:
     /// The output starts out as the context's viewport.
-    GlRenderer();
+    explicit GlRenderer(GlOptions options = {});
     ~GlRenderer() override;
 
     /// The part of the drawable that frames fill, from its bottom left corner. The rest is black.
@@ -33,6 +44,7 @@ private:
     class Context;
     class Texture;
 
+    GlOptions options_;
     std::shared_ptr<Context> context_;
     PixelRect viewport_;
     RenderStats lastFrame_;
