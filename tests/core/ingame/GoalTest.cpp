@@ -35,6 +35,10 @@ const GoalCase GOALS[] = {
     {"Plants", {.goal = Level::COOKIE, .pieces = {{BELOW_THE_MATCH, ITEM_PLANT_WITHERED}}}, 1},
 };
 
+void PrintTo(const GoalCase& goal, std::ostream* out) {
+    *out << goal.name;
+}
+
 class Goal : public testing::TestWithParam<GoalCase> {
 protected:
     Driver& enterWithOneMove(PlainLevel level) {
