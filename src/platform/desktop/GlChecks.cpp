@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::desktop::gl {
@@ -13,66 +15,53 @@ namespace {
 /// A lost context may answer with an error for ever; this many are enough to tell.
 constexpr int MOST_ERRORS = 8;
 
+constexpr std::pair<GLenum, const char*> NAMES[] = {
+    {GL_INVALID_ENUM, "GL_INVALID_ENUM"},
+    {GL_INVALID_VALUE, "GL_INVALID_VALUE"},
+    {GL_INVALID_OPERATION, "GL_INVALID_OPERATION"},
+    {GL_INVALID_FRAMEBUFFER_OPERATION, "GL_INVALID_FRAMEBUFFER_OPERATION"},
+    {GL_OUT_OF_MEMORY, "GL_OUT_OF_MEMORY"},
+    {GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT, "GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT"},
+    {GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS, "GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS"},
+    {GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT, "GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT"},
+    {GL_FRAMEBUFFER_UNSUPPORTED, "GL_FRAMEBUFFER_UNSUPPORTED"},
+};
+
 std::string nameOf(GLenum code) {
-    switch (code) {
-    case GL_INVALID_ENUM:
-        return "GL_INVALID_ENUM";
-    case GL_INVALID_VALUE:
-        return "GL_INVALID_VALUE";
-    case GL_INVALID_OPERATION:
-        return "GL_INVALID_OPERATION";
-    case GL_INVALID_FRAMEBUFFER_OPERATION:
-        return "GL_INVALID_FRAMEBUFFER_OPERATION";
-    case GL_OUT_OF_MEMORY:
-        return "GL_OUT_OF_MEMORY";
-    case GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT:
-        return "GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT";
-    case GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS:
-        return "GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS";
-    case GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT:
-        return "GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT";
-    case GL_FRAMEBUFFER_UNSUPPORTED:
-        return "GL_FRAMEBUFFER_UNSUPPORTED";
-    default:
-        return fmt::format("0x{:04X}", code);
+    for (const auto& [known, name] : NAMES) {
+        if (known == code)
+            return name;
     }
+    return fmt::format("0x{:04X}", code);
 }
 
-std::string shaderLog(GLuint shader) {
+/// Nothing if a shader compiled or a program linked, or else what the driver wrote about it.
+std::optional<std::string> failure(GLuint object, GLenum status, void (*getValue)(GLuint, GLenum, GLint*),
+                                   void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+    GLint success = GL_FALSE;
+    getValue(object, status, &success);
+    if (success == GL_TRUE)
+        return std::nullopt;
     GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    getValue(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(std::max(length, 1));
-    glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
-    return text.data();
-}
-
-std::string programLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> text(std::max(length, 1));
-    glGetProgramInfoLog(program, static_cast<GLsizei>(text.size()), nullptr, text.data());
-    return text.data();
-}
-
-std::string reasons(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-        text.pop_back();
-    return text.empty() ? "it gives no reason" : text;
+    getLog(object, static_cast<GLsizei>(text.size()), nullptr, text.data());
+    std::string log = text.data();
+    while (!log.empty() && (log.back() == '\n' || log.back() == ' '))
+        log.pop_back();
+    return log.empty() ? "it gives no reason" : log;
 }
 
 void attach(GLuint program, std::string_view what, Stage stage) {
     const GLuint shader = glCreateShader(stage.kind);
     glShaderSource(shader, 1, &stage.source, nullptr);
     glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled != GL_TRUE) {
-        const std::string log = shaderLog(shader);
+    if (const auto log = failure(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog)) {
         glDeleteShader(shader);
         glDeleteProgram(program);
         throw std::runtime_error(fmt::format("the graphics driver cannot compile the {} shader for {}: {}",
                                              stage.kind == GL_VERTEX_SHADER ? "vertex" : "fragment", what,
-                                             reasons(log)));
+                                             *log));
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -90,13 +79,10 @@ GLuint linkProgram(std::string_view what, std::initializer_list<Stage> stages,
         glBindAttribLocation(program, location++, attribute);
     glLinkProgram(program);
 
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        const std::string log = programLog(program);
+    if (const auto log = failure(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) {
         glDeleteProgram(program);
         throw std::runtime_error(
-            fmt::format("the graphics driver cannot link the shaders for {}: {}", what, reasons(log)));
+            fmt::format("the graphics driver cannot link the shaders for {}: {}", what, *log));
     }
     return program;
 }
