@@ -86,7 +86,7 @@ TEST(MainLoop, TurnsEventsIntoTouchesKeysAndTheLifeCycle) {
     const SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 30, .y = 40}};
 
     Window screen("Test", {320, 200}, Window::Mode::offscreen);
-    GlRenderer renderer;
+    GlRenderer renderer({.checked = true});
     Recorder application;
     application.events = {motion,
                           button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT),
