@@ -12,8 +12,11 @@
 namespace platform::desktop::gl {
 namespace {
 
-/// A lost context may answer with an error for ever; this many are enough to tell.
+/// A broken driver may answer with an error for ever; this many are enough to tell.
 constexpr int MOST_ERRORS = 8;
+
+/// Not a fault: the main loop starts afresh in a new context.
+constexpr GLenum CONTEXT_LOST = 0x0507;
 
 constexpr std::pair<GLenum, const char*> NAMES[] = {
     {GL_INVALID_ENUM, "GL_INVALID_ENUM"},
@@ -100,6 +103,8 @@ void checkErrors(std::string_view during) {
         const GLenum error = glGetError();
         if (error == GL_NO_ERROR)
             break;
+        if (error == CONTEXT_LOST)
+            continue;
         errors += (errors.empty() ? "" : ", ") + nameOf(error);
     }
     if (!errors.empty())

@@ -268,9 +268,15 @@ GlRenderer::Texture::Texture(const std::shared_ptr<Context>& context, int width,
         glGenerateMipmap(GL_TEXTURE_2D);
         bytes_ += bytes_ / 3;
     }
+    if (context->checked) {
+        try {
+            gl::checkErrors(fmt::format("uploading a texture of {} x {} pixels", width, height));
+        } catch (...) {
+            glDeleteTextures(1, &name_);
+            throw;
+        }
+    }
     context->textureBytes += bytes_;
-    if (context->checked)
-        gl::checkErrors(fmt::format("uploading a texture of {} x {} pixels", width, height));
 }
 
 GlRenderer::Texture::~Texture() {

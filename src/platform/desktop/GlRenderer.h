@@ -7,7 +7,8 @@ namespace platform::desktop {
 struct GlOptions {
     /// Asks the driver after every upload, picture and frame whether all went well, and throws
     /// std::runtime_error with the first error or incomplete framebuffer, saying what was being done. Each
-    /// question waits for the driver, so only the tests and the debug build ask; shaders are always checked.
+    /// question is a round trip to the driver, so only the tests and the debug build ask; shaders are always
+    /// checked.
     bool checked = false;
 
     /// Uploads every texture as a GPU takes it. Mesa's software renderer otherwise takes most of them by
