@@ -217,20 +217,24 @@ TEST_P(Drawing, ABrokenFileIsReportedByName) {
     }
 }
 
-TEST_P(Drawing, TheDriversErrorsAreReportedWithWhatWasBeingDone) {
+TEST_P(Drawing, ATextureThatTheDriverRefusesIsReportedAndLeavesNothingBehind) {
     platform::desktop::GlRenderer& renderer = device.glRenderer();
     const std::size_t bytes = renderer.stats().textureBytes;
     EXPECT_THAT([&] { renderer.upload(platform::Bitmap::transparent(40000, 1), platform::Sampling::linear); },
                 testing::ThrowsMessage<std::runtime_error>(
                     "OpenGL ES reports GL_INVALID_VALUE while uploading a texture of 40000 x 1 pixels"));
-    EXPECT_THAT(
-        [&] { renderer.compose(0, 0, {}); },
-        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
-            "the framebuffer for a picture of 0 x 0 pixels is incomplete: GL_FRAMEBUFFER_INCOMPLETE")));
-
-    EXPECT_EQ(renderer.stats().textureBytes, bytes) << "the refused textures are gone";
+    EXPECT_EQ(renderer.stats().textureBytes, bytes);
     addQuad(stage, {0, 0, 200, 100}, RED);
     EXPECT_THAT(pixel(10, 10), IsColor(RED)) << "the renderer goes on";
+}
+
+TEST_P(Drawing, AnIncompleteFramebufferIsReportedAndTheScreenIsBoundAgain) {
+    EXPECT_THAT(
+        [&] { device.glRenderer().compose(0, 0, {}); },
+        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+            "the framebuffer for a picture of 0 x 0 pixels is incomplete: GL_FRAMEBUFFER_INCOMPLETE")));
+    addQuad(stage, {0, 0, 200, 100}, RED);
+    EXPECT_THAT(pixel(10, 10), IsColor(RED));
 }
 
 TEST_P(Drawing, AShaderThatTheDriverRefusesIsNamedWithItsReasons) {
