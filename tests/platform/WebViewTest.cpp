@@ -43,7 +43,7 @@ struct WebViewTest : testing::Test {
         outcome.clear();
         view.load(address);
         EXPECT_THAT(outcome, IsEmpty());
-        support::pumpUntil([&] { http.poll(); }, [&] { return !outcome.empty(); });
+        support::pumpUntil([&] { pages.poll(); }, [&] { return !outcome.empty(); });
         return outcome;
     }
 
@@ -54,10 +54,11 @@ struct WebViewTest : testing::Test {
 
     LoopbackServer server;
     CurlHttp http{20s};
+    PageLoader pages{20s};
     std::string outcome;
     std::vector<std::string> locations;
     WebView::Navigation navigation = WebView::Navigation::follow;
-    HtmlView view{http,
+    HtmlView view{pages,
                   200,
                   100,
                   {[this](const std::string& location) { return locations.push_back(location), navigation; },

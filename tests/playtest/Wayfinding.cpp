@@ -120,8 +120,9 @@ void tapOnMap(Driver& game, const LevelButton& button) {
         const Node* hit = Util::stageRect().contains(place) ? nodeUnder(place) : nullptr;
         while (hit && hit != &button)
             hit = hit->parent();
-        if (hit) {
-            game.tap(place);
+        // The promotion kit's corner button may cover the middle of a level button.
+        if (const std::optional<Point> spot = hit ? place : reach(button)) {
+            game.tap(*spot);
             game.wait(BOARD_TIME);
             return;
         }

@@ -5,6 +5,7 @@
 #include "platform/System.h"
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/HttpAnalytics.h"
+#include "platform/desktop/web/PageLoader.h"
 
 namespace platform::desktop {
 
@@ -17,7 +18,7 @@ public:
     Analytics& analytics() override { return analytics_; }
     std::unique_ptr<WebView> createWebView(int width, int height, WebView::Listener listener) override;
     std::unique_ptr<VideoAdClient> createVideoAdClient(VideoAdClient::StatusHandler onStatus) override;
-    void poll() override { http_.poll(); }
+    void poll() override;
 
 private:
     bool hasAdServer_;
@@ -26,6 +27,7 @@ private:
     System& system_;
     CurlHttp http_;
     HttpAnalytics analytics_;
+    PageLoader pages_;
 };
 
 } // namespace platform::desktop

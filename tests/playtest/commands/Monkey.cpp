@@ -11,6 +11,7 @@
 #include "playtest/ScreenChecks.h"
 #include "playtest/Wayfinding.h"
 #include "playtest/commands/Command.h"
+#include "support/AdServer.h"
 
 #include <fmt/core.h>
 
@@ -32,6 +33,7 @@ struct Request {
     double minutes = 30;
     bool trace = false;
     std::string shot;
+    bool ads = false;
 };
 
 template <class T>
@@ -92,9 +94,12 @@ void shortenLevels(support::OverlayFiles& files, Random& random) {
 class Monkey {
 public:
     Monkey(std::uint64_t seed, const Request& request)
-        : random_(seed * 31 + 7), game_([&] {
+        : random_(seed * 31 + 7), server_(request.ads ? std::make_unique<support::AdServer>() : nullptr),
+          game_([&] {
               Options options = drawOptions(seed, random_);
               options.device.drawn = !request.shot.empty();
+              if (server_)
+                  options.device.settings = server_->settings();
               return options;
           }()),
           trace_(request.trace) {
@@ -326,6 +331,7 @@ private:
     }
 
     Random random_;
+    std::unique_ptr<support::AdServer> server_;
     Driver game_;
     bool trace_;
     Seconds played_{};
@@ -374,6 +380,7 @@ Command::Action define(CLI::App& options) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     options.add_flag("--trace", request->trace, "Tell every deed on standard error");
+    options.add_flag("--ads", request->ads, "Point every address at a server of hostile pages");
     options.add_option("--shot", request->shot, "A PNG file for the screen at a failure");
     return [request](std::uint64_t& seed) { playRuns(*request, seed); };
 }

@@ -13,7 +13,8 @@ constexpr long MAX_REDIRECTS = 5;
 
 class CurlTransfer final : public Transfer {
 public:
-    CurlTransfer(CURLM* multi, const HttpRequest& request, Seconds timeout, Http::Handler onDone)
+    CurlTransfer(CURLM* multi, const HttpRequest& request, Seconds timeout, CurlHttp::Ending ending,
+                 Http::Handler onDone)
         : multi_(multi), onDone_(std::move(onDone)) {
         // libcurl would guess a missing scheme. An empty address fails in the ordinary way, at the next poll.
         set(CURLOPT_URL, isWebAddress(request.address) ? request.address.c_str() : "");
@@ -24,7 +25,7 @@ public:
         set(CURLOPT_FAILONERROR, 1L);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count() * 1000));
         set(CURLOPT_NOSIGNAL, 1L);
-        set(CURLOPT_QUICK_EXIT, 1L); // or ending a request would wait for its name look-up
+        set(CURLOPT_QUICK_EXIT, ending == CurlHttp::Ending::atOnce ? 1L : 0L);
         set(CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
         set(CURLOPT_WRITEDATA, &body_);
         set(CURLOPT_PRIVATE, this);
@@ -91,14 +92,15 @@ struct CurlHttp::Session {
     Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
 };
 
-CurlHttp::CurlHttp(Seconds timeout) : timeout_(timeout) {}
+CurlHttp::CurlHttp(Seconds timeout, Ending ending) : timeout_(timeout), ending_(ending) {}
 
 CurlHttp::~CurlHttp() = default;
 
 std::unique_ptr<Transfer> CurlHttp::send(const HttpRequest& request, Handler onDone) {
     if (!session_)
         session_ = std::make_unique<Session>();
-    return std::make_unique<CurlTransfer>(session_->multi.get(), request, timeout_, std::move(onDone));
+    return std::make_unique<CurlTransfer>(session_->multi.get(), request, timeout_, ending_,
+                                          std::move(onDone));
 }
 
 void CurlHttp::poll() {
@@ -108,6 +110,12 @@ void CurlHttp::poll() {
     curl_multi_perform(session_->multi.get(), &remaining);
     while (const CURLMsg* message = curl_multi_info_read(session_->multi.get(), &remaining))
         CurlTransfer::of(message->easy_handle).finish(message->data.result);
+}
+
+void CurlHttp::wait(Seconds longest) {
+    if (session_)
+        curl_multi_poll(session_->multi.get(), nullptr, 0, static_cast<int>(longest.count() * 1000), nullptr);
+    poll();
 }
 
 std::string resolveAddress(const std::string& base, const std::string& link) {

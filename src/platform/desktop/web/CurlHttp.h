@@ -10,16 +10,24 @@ class CurlHttp final : public Http {
 public:
     static constexpr std::size_t MAX_BODY_BYTES = 4 << 20;
 
-    explicit CurlHttp(Seconds timeout);
+    /// How a request that is dropped ends. On the game's thread it must not wait for a name look-up, which
+    /// then goes on alone; on a thread that may wait, it is better waited for.
+    enum class Ending { atOnce, waiting };
+
+    explicit CurlHttp(Seconds timeout, Ending ending = Ending::atOnce);
     ~CurlHttp() override;
 
     std::unique_ptr<Transfer> send(const HttpRequest& request, Handler onDone) override;
     void poll();
 
+    /// Sleeps until a request may move on, for `longest` at most, and then polls.
+    void wait(Seconds longest);
+
 private:
     struct Session;
 
     Seconds timeout_;
+    Ending ending_;
     std::unique_ptr<Session> session_;
 };
 

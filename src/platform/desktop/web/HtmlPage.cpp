@@ -2,21 +2,24 @@
 
 #include "platform/desktop/web/CairoPainter.h"
 #include "platform/desktop/web/CurlHttp.h"
+#include "platform/desktop/web/PageBounds.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 namespace platform::desktop {
 namespace {
 
-// A page is laid out between two frames, by recursion. These bounds are far above what an ad needs.
+// litehtml lays a page out by recursion, and cannot be stopped. These bounds are far above what an ad needs.
 constexpr std::size_t MAX_TEXT_BYTES = 128 << 10;
-constexpr int MAX_TAGS = 2000;
 constexpr int MAX_COLUMN_SPAN = 50;
 constexpr int MAX_IMPORTS = 16;
-constexpr int MAX_DEPTH = 64;
 constexpr double MAX_LAYOUT_COST = 200'000;
-constexpr int MAX_PICTURE_PIXELS = 4096 * 4096;
+
+/// How far down a page is painted: a few screens, and no more pixels than a large picture.
+constexpr int MAX_PAINTED_VIEWS = 4;
+constexpr int MAX_PAINTED_PIXELS = 8 << 20;
 
 constexpr const char* DEFAULT_STYLES = R"(
 html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, hr, pre, center, form, blockquote, figure,
@@ -54,11 +57,10 @@ void require(bool withinBounds) {
 }
 
 /// A box that shrinks to its content lays that content out up to three times, so nesting them multiplies.
-double layoutCost(const litehtml::element& element, int depth) {
-    require(depth <= MAX_DEPTH);
+double layoutCost(const litehtml::element& element) {
     double cost = 1;
     for (std::size_t i = 0; i < element.get_children_count(); ++i)
-        cost += layoutCost(*element.get_child(static_cast<int>(i)), depth + 1);
+        cost += layoutCost(*element.get_child(static_cast<int>(i)));
     const litehtml::style_display display = element.get_display();
     const bool shrinks = display == litehtml::display_table_cell ||
                          display == litehtml::display_inline_block ||
@@ -66,6 +68,34 @@ double layoutCost(const litehtml::element& element, int depth) {
                          element.get_element_position() >= litehtml::element_position_absolute;
     return shrinks ? 3 * cost : cost;
 }
+
+/// A style element, whose sheet litehtml gets only once it has been admitted.
+class Style final : public litehtml::element {
+public:
+    Style(const litehtml::document::ptr& document, StyleBudget& budget,
+          const litehtml::string_map& attributes)
+        : element(document), budget_(budget) {
+        if (const auto media = attributes.find("media"); media != attributes.end())
+            media_ = media->second;
+    }
+
+    bool appendChild(const ptr& child) override {
+        child->get_text(text_);
+        return true;
+    }
+
+    void parse_attributes() override {
+        get_document()->add_stylesheet(budget_.admit(text_).c_str(), nullptr,
+                                       media_.empty() ? nullptr : media_.c_str());
+    }
+
+    const char* get_tagName() const override { return "style"; }
+
+private:
+    StyleBudget& budget_;
+    std::string text_;
+    std::string media_;
+};
 
 /// The html element, which stays a block: litehtml crashes on a root that is styled as a part of a table.
 class Root final : public litehtml::html_tag {
@@ -84,17 +114,23 @@ public:
 class HtmlPage::Document final : public CairoPainter {
 public:
     Document(const std::string& html, std::string address, const Resources& resources, int width, int height)
-        : view(0, 0, width, height), base_(std::move(address)), resources_(&resources) {
-        require(html.size() <= MAX_TEXT_BYTES && std::ranges::count(html, '<') <= MAX_TAGS);
+        : view(0, 0, width, height), base_(std::move(address)), resources_(&resources),
+          styles_(measureTree(html)) {
         context_.load_master_stylesheet(DEFAULT_STYLES);
         tree = litehtml::document::createFromUTF8(html.c_str(), this, &context_);
-        require(tree->root() && layoutCost(*tree->root(), 0) <= MAX_LAYOUT_COST);
+        require(tree->root() && layoutCost(*tree->root()) <= MAX_LAYOUT_COST);
         tree->render(width);
         resources_ = nullptr;
     }
 
     std::string resolve(const char* link, const char* base = nullptr) const {
         return resolveAddress(base && *base ? base : base_, link);
+    }
+
+    /// After the last painting.
+    void dropPictures() {
+        pictures_.clear();
+        allowance_.giveBack();
     }
 
     const litehtml::position view;
@@ -112,7 +148,7 @@ private:
     void load_image(const char* source, const char* base, bool /*redraw*/) override {
         const std::string address = resolve(source, base);
         if (resources_ && !pictures_.contains(address))
-            pictures_[address] = decodePicture(resource(address), pixelsLeft_);
+            pictures_[address] = decodePicture(resource(address), allowance_);
     }
 
     cairo_surface_t* picture(const char* source, const char* base) const override {
@@ -123,7 +159,7 @@ private:
     void import_css(std::string& text, const std::string& link, std::string& base) override {
         base = resolve(link.c_str(), base.c_str());
         if (const auto sheet = resource(base); ++imports_ <= MAX_IMPORTS && sheet.size() <= MAX_TEXT_BYTES)
-            text = sheet;
+            text = styles_.admit(sheet);
     }
 
     litehtml::element::ptr create_element(const char* tag, const litehtml::string_map& attributes,
@@ -131,6 +167,8 @@ private:
         const auto span = attributes.find("colspan");
         require(span == attributes.end() ||
                 std::strtol(span->second.c_str(), nullptr, 10) <= MAX_COLUMN_SPAN);
+        if (std::string_view(tag) == "style")
+            return std::make_shared<Style>(document, styles_, attributes);
         return std::string_view(tag) == "html" ? std::make_shared<Root>(document) : nullptr;
     }
 
@@ -156,10 +194,11 @@ private:
 
     std::string base_;
     const Resources* resources_; ///< only while the page is built
+    StyleBudget styles_;
+    PixelAllowance allowance_;
     std::map<std::string, Surface> pictures_;
     litehtml::context context_;
     int imports_ = 0;
-    int pixelsLeft_ = MAX_PICTURE_PIXELS;
 };
 
 HtmlPage::HtmlPage(const std::string& html, const std::string& address, const Resources& resources, int width,
@@ -172,12 +211,32 @@ const std::set<std::string>& HtmlPage::missing() const {
     return document_->missing;
 }
 
-int HtmlPage::height() const {
-    return document_->tree->height();
+void HtmlPage::paintAll() {
+    const litehtml::position& view = document_->view;
+    const int kept =
+        std::max(std::min(MAX_PAINTED_VIEWS * view.height, MAX_PAINTED_PIXELS / view.width), view.height);
+    const litehtml::position all(0, 0, view.width, std::clamp(document_->tree->height(), view.height, kept));
+    painted_ = document_->paint(*document_->tree, all, 0);
+    document_->dropPictures();
 }
 
+int HtmlPage::height() const {
+    return std::min(document_->tree->height(), painted_.height);
+}
+
+// Below what was painted, its last line goes on.
 Bitmap HtmlPage::paint(int scrollY) const {
-    return document_->paint(*document_->tree, document_->view, scrollY);
+    const int width = painted_.width;
+    const int height = document_->view.height;
+    Bitmap view{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    if (painted_.height == 0)
+        return view;
+    const std::size_t line = std::size_t{4} * width;
+    for (int y = 0; y < height; ++y) {
+        const int from = std::clamp(scrollY + y, 0, painted_.height - 1);
+        std::memcpy(&view.pixels[line * y], &painted_.pixels[line * from], line);
+    }
+    return view;
 }
 
 std::string HtmlPage::linkAt(int x, int y, int scrollY) const {

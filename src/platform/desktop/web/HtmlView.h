@@ -1,16 +1,15 @@
 #pragma once
 
-#include "platform/Http.h"
 #include "platform/WebView.h"
+#include "platform/desktop/web/PageLoader.h"
 
 namespace platform::desktop {
 
-class HtmlPage;
-
-/// The web view: fetches a page and then what it refers to, and swaps it in when all is there.
+/// The web view: has a page loaded, laid out and painted away from the game's thread, and swaps it in when it
+/// is there.
 class HtmlView final : public WebView {
 public:
-    HtmlView(Http& http, int width, int height, Listener listener);
+    HtmlView(PageLoader& pages, int width, int height, Listener listener);
     ~HtmlView() override;
 
     void load(const std::string& address) override;
@@ -20,20 +19,16 @@ public:
     void tap(int x, int y, int scrollY) override;
 
 private:
-    struct Load;
-
     void fetchPage(const std::string& address, int redirects);
-    void onPage(HttpResponse response);
-    void layOut();
-    void fetchResource(const std::string& address);
-    void fail(const std::string& reason);
+    void onPage(PageOutcome outcome);
 
-    Http& http_;
+    PageLoader& pages_;
     int width_;
     int height_;
     Listener listener_;
-    std::unique_ptr<Load> load_;
-    std::unique_ptr<HtmlPage> page_;
+    int redirects_ = 0;
+    std::unique_ptr<Transfer> loading_;
+    std::shared_ptr<const HtmlPage> page_;
 };
 
 } // namespace platform::desktop

@@ -10,9 +10,9 @@
 
 namespace platform::desktop {
 
-PageAdClient::PageAdClient(Http& http, System& system, const DeviceInfo& info,
+PageAdClient::PageAdClient(PageLoader& pages, System& system, const DeviceInfo& info,
                            const VideoAdSettings& settings, StatusHandler onStatus)
-    : http_(http), system_(system), width_(info.screenWidth), height_(info.screenHeight),
+    : pages_(pages), system_(system), width_(info.screenWidth), height_(info.screenHeight),
       address_(settings.address), duration_(settings.seconds), onStatus_(std::move(onStatus)) {}
 
 void PageAdClient::configure(const std::string& options, const std::string& appId,
@@ -24,7 +24,7 @@ void PageAdClient::configure(const std::string& options, const std::string& appI
         Zone& zone = zones_[id];
         zone.address =
             fmt::format("{}{}{}&{}", address_, separator, options, formQuery({{"app", appId}, {"zone", id}}));
-        zone.view = std::make_shared<HtmlView>(http_, width_, height_, listenerFor(zone));
+        zone.view = std::make_shared<HtmlView>(pages_, width_, height_, listenerFor(zone));
         fetch(zone);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Http.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "platform/VideoAdClient.h"
+#include "platform/desktop/web/PageLoader.h"
 
 #include <map>
 
@@ -13,7 +13,7 @@ namespace platform::desktop {
 /// for the time in the settings. A tapped link opens outside the application and ends the ad.
 class PageAdClient final : public VideoAdClient {
 public:
-    PageAdClient(Http& http, System& system, const DeviceInfo& info, const VideoAdSettings& settings,
+    PageAdClient(PageLoader& pages, System& system, const DeviceInfo& info, const VideoAdSettings& settings,
                  StatusHandler onStatus);
 
     bool isSupported() const override { return !address_.empty(); }
@@ -38,7 +38,7 @@ private:
     static void fetch(Zone& zone);
     void finish(bool ranToItsEnd);
 
-    Http& http_;
+    PageLoader& pages_;
     System& system_;
     int width_;
     int height_;

@@ -3,6 +3,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cstring>
+#include <utility>
 
 namespace platform::desktop {
 namespace {
@@ -19,11 +20,9 @@ const char* formatOf(std::string_view bytes) {
 }
 
 /// Called before any pixel is decoded; the size zero makes the loader give up.
-void refuseHuge(GdkPixbufLoader* loader, int width, int height, int* pixelsLeft) {
-    if (width > MAX_SIDE || height > MAX_SIDE || width * height > *pixelsLeft)
+void refuseHuge(GdkPixbufLoader* loader, int width, int height, PixelAllowance* allowance) {
+    if (width > MAX_SIDE || height > MAX_SIDE || !allowance->take(long{width} * height))
         gdk_pixbuf_loader_set_size(loader, 0, 0);
-    else
-        *pixelsLeft -= width * height;
 }
 
 Surface toSurface(const GdkPixbuf* picture) {
@@ -49,13 +48,31 @@ Surface toSurface(const GdkPixbuf* picture) {
 
 } // namespace
 
-Surface decodePicture(std::string_view bytes, int& pixelsLeft) {
+std::atomic<long> PixelAllowance::allTaken = 0;
+
+bool PixelAllowance::take(long pixels) {
+    if (taken_ + pixels > PER_PAGE)
+        return false;
+    for (long all = allTaken.load(); all + pixels <= ALL_PAGES;) {
+        if (allTaken.compare_exchange_weak(all, all + pixels)) {
+            taken_ += pixels;
+            return true;
+        }
+    }
+    return false;
+}
+
+void PixelAllowance::giveBack() {
+    allTaken -= std::exchange(taken_, 0);
+}
+
+Surface decodePicture(std::string_view bytes, PixelAllowance& allowance) {
     const char* format = formatOf(bytes);
     const Owned<GdkPixbufLoader, g_object_unref> loader(
         format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr);
     if (!loader)
         return nullptr;
-    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHuge), &pixelsLeft);
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHuge), &allowance);
     const auto* data = reinterpret_cast<const guchar*>(bytes.data());
     const bool written = gdk_pixbuf_loader_write(loader.get(), data, bytes.size(), nullptr);
     const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
