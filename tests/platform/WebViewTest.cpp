@@ -1,14 +1,18 @@
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/HtmlView.h"
-#include "support/LoopbackServer.h"
+#include "platform/desktop/web/PageBounds.h"
+#include "support/HostileServer.h"
 #include "support/PngReply.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace platform::desktop {
 namespace {
 
 using namespace std::chrono_literals;
+using support::HostileServer;
 using support::LoopbackServer;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -131,7 +135,13 @@ TEST_F(WebViewTest, APageThatCannotBeShownEndsInAnError) {
         {{repeated("<table><tr><td>", 14) + "x"}, "too deeply nested"},
         {{repeated("<b style='float: left'>", 50) + "x"}, "too deeply nested"},
         {{"<table><tr><td colspan=2000000000>x"}, "too large"},
+        {HostileServer::reply(HostileServer::Page::slowStyles), "too long a selector"},
+        {HostileServer::reply(HostileServer::Page::costlyStyles), "would take too long"},
+        {HostileServer::reply(HostileServer::Page::deepBoxes), "too deeply nested"},
+        {{"<link rel=stylesheet href=/costly.css>" + repeated("<div>", 40)}, "would take too long"},
     };
+    server.answer("/costly.css", {"@import url(/costlier.css);", "text/css"});
+    server.answer("/costlier.css", {"@media screen { div div div div div div div div div { color: red } }", "text/css"});
     for (const auto& [reply, reason] : cases) {
         server.answer("/bad", reply);
         EXPECT_THAT(load(server.address("/bad")), HasSubstr(reason));
@@ -170,6 +180,72 @@ TEST_F(WebViewTest, PicturesAreBoundedInSumAndInKind) {
     EXPECT_THAT((std::array{colorAt(page, 20, 20), colorAt(page, 60, 20), colorAt(page, 100, 20),
                             colorAt(page, 140, 20)}),
                 ElementsAre(RED, WHITE, RED, WHITE));
+}
+
+TEST_F(WebViewTest, ATallPageIsKeptAFewViewsDeep) {
+    ASSERT_EQ(show(R"(<body style="margin: 0"><div style="height: 5000px; background: #f00"></div>
+                      <p style="background: #00f">end)"),
+              "complete");
+    EXPECT_EQ(view.pageHeight(), 400);
+    EXPECT_EQ(colorAt(view.snapshot(350), 10, 99), RED);
+}
+
+TEST_F(WebViewTest, AViewThatGoesAwayHearsNoMoreOfItsPage) {
+    server.answer("/slow", {.fault = Fault::hangs});
+    server.answer("/huge.png", redPicture(4000, 4000));
+    for (const char* page : {"/slow", "/ads/page"}) {
+        HtmlView gone(pages, 200, 100, {[](const std::string&) { return WebView::Navigation::follow; },
+                                        [] { ADD_FAILURE() << "complete"; },
+                                        [](const std::string& reason) { ADD_FAILURE() << reason; }});
+        server.answer("/ads/page", {"<img src=/huge.png>"});
+        gone.load(server.address(page));
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(show("<p>x"), "complete");
+}
+
+TEST(PageLoaderTest, APageThatTheEngineWorksOnForTooLongFails) {
+    LoopbackServer server;
+    server.answer("/huge.png", redPicture(4000, 4000));
+    server.answer("/page", {"<img src=/huge.png><img src=/huge.png?2>"});
+    PageLoader pages(20s, 1ms);
+    std::optional<PageOutcome> outcome;
+    const auto ticket = pages.load({server.address("/page"), 200, 100},
+                                   [&](PageOutcome done) { outcome = std::move(done); });
+    support::pumpUntil([&] { pages.poll(); }, [&] { return outcome.has_value(); });
+    EXPECT_THAT(outcome->error, HasSubstr("too long"));
+    EXPECT_EQ(outcome->page, nullptr);
+}
+
+TEST(PixelAllowanceTest, BoundsEachPageAndAllTogether) {
+    constexpr long PAGE = PixelAllowance::PER_PAGE;
+    std::atomic<long> allPages = 0;
+    PixelAllowance first(allPages), second(allPages), third(allPages);
+    EXPECT_TRUE(first.take(PAGE - 1));
+    EXPECT_FALSE(first.take(2));
+    EXPECT_TRUE(second.take(PixelAllowance::ALL_PAGES - PAGE));
+    EXPECT_FALSE(third.take(2));
+    first.giveBack();
+    EXPECT_TRUE(third.take(PAGE));
+}
+
+TEST(StyleBudgetTest, PassesOnlyWhatItHasRead) {
+    const TreeShape tree{.tags = 10, .depth = 5, .widestFamily = 3};
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a  >b , c~d e{color:red}", "a > b, c ~ d e {color:red}\n"},
+        {"/* { */ p { x: y } /* } */", "p { x: y }\n"},
+        {"a[title = 'x y'] :not( b ) {}", "a[title='xy'] :not(b) {}\n"},
+        {"@import url(a.css); @font-face { src: x } @media print { p {} q { r { } } }",
+         "@import url(a.css);\n@media print {\np {}\n}\n"},
+        {"} p { x: y", "p { x: y}\n"},
+    };
+    for (const auto& [sheet, admitted] : cases)
+        EXPECT_EQ(StyleBudget(tree).admit(sheet), admitted) << sheet;
+
+    EXPECT_THROW(StyleBudget(tree).admit("a b c d e f g h i j k {}"), std::runtime_error);
+    StyleBudget budget({.tags = 2000, .depth = 64, .widestFamily = 100});
+    EXPECT_NO_THROW(budget.admit("a > b > c > d {} a + b {} a b {}"));
+    EXPECT_THROW(budget.admit("a ~ b ~ c ~ d {}"), std::runtime_error);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ constexpr std::size_t MAX_PAGE_BYTES = 128 << 10;
 constexpr int MAX_TAGS = 2000;
 constexpr int MAX_DEPTH = 64;
 constexpr int MAX_SELECTOR_PARTS = 10;
-constexpr double MAX_MATCHING_COST = 20'000'000;
+constexpr double MAX_MATCHING_COST = 100'000'000; ///< tests of a tag, a few nanoseconds each
 
 constexpr const char* TOO_LARGE = "The page is too large or too deeply nested";
 

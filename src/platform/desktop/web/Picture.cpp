@@ -48,13 +48,13 @@ Surface toSurface(const GdkPixbuf* picture) {
 
 } // namespace
 
-std::atomic<long> PixelAllowance::allTaken = 0;
+std::atomic<long> PixelAllowance::everyPage = 0;
 
 bool PixelAllowance::take(long pixels) {
     if (taken_ + pixels > PER_PAGE)
         return false;
-    for (long all = allTaken.load(); all + pixels <= ALL_PAGES;) {
-        if (allTaken.compare_exchange_weak(all, all + pixels)) {
+    for (long all = allTaken_.load(); all + pixels <= ALL_PAGES;) {
+        if (allTaken_.compare_exchange_weak(all, all + pixels)) {
             taken_ += pixels;
             return true;
         }
@@ -63,7 +63,7 @@ bool PixelAllowance::take(long pixels) {
 }
 
 void PixelAllowance::giveBack() {
-    allTaken -= std::exchange(taken_, 0);
+    allTaken_ -= std::exchange(taken_, 0);
 }
 
 Surface decodePicture(std::string_view bytes, PixelAllowance& allowance) {

@@ -19,7 +19,8 @@ public:
     static constexpr long PER_PAGE = 4096 * 4096;
     static constexpr long ALL_PAGES = 2 * PER_PAGE;
 
-    PixelAllowance() = default;
+    /// With what all pages of the process hold, or what a test counts apart.
+    explicit PixelAllowance(std::atomic<long>& allTaken = everyPage) : allTaken_(allTaken) {}
     PixelAllowance(const PixelAllowance&) = delete;
     PixelAllowance& operator=(const PixelAllowance&) = delete;
     ~PixelAllowance() { giveBack(); }
@@ -28,8 +29,9 @@ public:
     void giveBack();
 
 private:
-    static std::atomic<long> allTaken;
+    static std::atomic<long> everyPage;
 
+    std::atomic<long>& allTaken_;
     long taken_ = 0;
 };
 
