@@ -141,7 +141,8 @@ TEST_F(WebViewTest, APageThatCannotBeShownEndsInAnError) {
         {{"<link rel=stylesheet href=/costly.css>" + repeated("<div>", 40)}, "would take too long"},
     };
     server.answer("/costly.css", {"@import url(/costlier.css);", "text/css"});
-    server.answer("/costlier.css", {"@media screen { div div div div div div div div div { color: red } }", "text/css"});
+    server.answer("/costlier.css",
+                  {"@media screen { div div div div div div div div div { color: red } }", "text/css"});
     for (const auto& [reply, reason] : cases) {
         server.answer("/bad", reply);
         EXPECT_THAT(load(server.address("/bad")), HasSubstr(reason));
@@ -194,9 +195,10 @@ TEST_F(WebViewTest, AViewThatGoesAwayHearsNoMoreOfItsPage) {
     server.answer("/slow", {.fault = Fault::hangs});
     server.answer("/huge.png", redPicture(4000, 4000));
     for (const char* page : {"/slow", "/ads/page"}) {
-        HtmlView gone(pages, 200, 100, {[](const std::string&) { return WebView::Navigation::follow; },
-                                        [] { ADD_FAILURE() << "complete"; },
-                                        [](const std::string& reason) { ADD_FAILURE() << reason; }});
+        HtmlView gone(pages, 200, 100,
+                      {[](const std::string&) { return WebView::Navigation::follow; },
+                       [] { ADD_FAILURE() << "complete"; },
+                       [](const std::string& reason) { ADD_FAILURE() << reason; }});
         server.answer("/ads/page", {"<img src=/huge.png>"});
         gone.load(server.address(page));
         std::this_thread::sleep_for(50ms);
@@ -210,8 +212,8 @@ TEST(PageLoaderTest, APageThatTheEngineWorksOnForTooLongFails) {
     server.answer("/page", {"<img src=/huge.png><img src=/huge.png?2>"});
     PageLoader pages(20s, 1ms);
     std::optional<PageOutcome> outcome;
-    const auto ticket = pages.load({server.address("/page"), 200, 100},
-                                   [&](PageOutcome done) { outcome = std::move(done); });
+    const auto ticket =
+        pages.load({server.address("/page"), 200, 100}, [&](PageOutcome done) { outcome = std::move(done); });
     support::pumpUntil([&] { pages.poll(); }, [&] { return outcome.has_value(); });
     EXPECT_THAT(outcome->error, HasSubstr("too long"));
     EXPECT_EQ(outcome->page, nullptr);

@@ -5,6 +5,9 @@
 #include "platform/desktop/SqliteStores.h"
 #include "playtest/Driver.h"
 #include "program/Process.h"
+#include "support/HostileServer.h"
+
+#include <fmt/core.h>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -123,6 +126,25 @@ TEST_F(Program, ASignalDeactivatesBeforeTheEnd) {
         EXPECT_EQ(game.exitCode(), 0) << game.errors();
         EXPECT_TRUE(stored("timestamp").is_number());
     }
+}
+
+TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
+    using Page = support::HostileServer::Page;
+    support::HostileServer server;
+    server.serve(Page::slowStyles, Page::hugePictures, Page::costlyStyles);
+    const std::string settings = home.write(
+        "settings.json", fmt::format(R"({{"requestTimeout": 2, "device": {{"manufacturer": "Android"}},
+                        "adServer": {{"host": "127.0.0.1", "port": {}, "pageZone": "page", "buttonZone": "button"}},
+                        "videoAds": {{"address": "{}", "other": {{"appId": "a", "prerollZone": "p",
+                            "levelZone0": "l", "levelZone1": "l", "levelZone2": "l", "levelZone3": "l"}}}}}})",
+                                     server.port(), server.settings().videoAds.address));
+    Process game(
+        command({"SDL_VIDEODRIVER=offscreen"}, {"--verbose", "--size", "320x200", "--settings", settings}));
+    ASSERT_TRUE(logs(game, "Game: done")) << game.errors();
+    ASSERT_TRUE(logs(game, "The pre-roll is done")) << game.errors();
+    // The button's page and its pictures may still be on their way.
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0) << game.errors();
 }
 
 TEST_F(Program, IsPlayedWithMouseAndKeysInAResizedWindow) {

@@ -20,8 +20,8 @@ std::string repeated(std::string_view text, int count) {
 
 /// A selector of `parts` parts that ends at the innermost tag and never matches, over NESTING boxes.
 std::string nestedUnder(int parts) {
-    return fmt::format("<style>p{} span {{ color: red }}</style>{}<span>x</span>", repeated(" div", parts - 2),
-                       repeated("<div>", NESTING));
+    return fmt::format("<style>p{} span {{ color: red }}</style>{}<span>x</span>",
+                       repeated(" div", parts - 2), repeated("<div>", NESTING));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
+#include "Game.h"
 #include "platform/desktop/GlRenderer.h"
 #include "playtest/MapPlay.h"
 #include "playtest/TextBoard.h"
 #include "playtest/commands/Command.h"
+#include "support/HostileServer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <iostream>
+#include <thread>
 
 namespace playtest {
 namespace {
@@ -139,7 +142,43 @@ double timesRealTime(std::uint64_t seed) {
     return std::round(game.elapsed() / (now() - start));
 }
 
+/// The game starts with every address at a hostile server, and runs in real time, which the server takes.
+void hostilePages(std::uint64_t seed) {
+    constexpr Seconds LOADING{6};
+    constexpr std::array NAMES{"slowStyles", "costlyStyles", "deepBoxes", "hugePictures",
+                               "endless",    "hangs",        "garbage"};
+    support::HostileServer server;
+    for (int kind = -1; kind < static_cast<int>(NAMES.size()); ++kind) {
+        Options options{
+            .device = {.seed = seed, .screen = {1280, 720}, .manufacturer = "Android", .drawn = true},
+            .store = {{"levelsCompleted", 2}}};
+        if (kind >= 0) {
+            server.serve(support::HostileServer::ALL_PAGES.at(kind));
+            options.device.settings = server.settings();
+        }
+        Driver game(options);
+        game.launch();
+        Stopwatch stopwatch;
+        Stopwatch loaded; // once the game's own loading is over
+        const auto start = std::chrono::steady_clock::now();
+        const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(platform::FRAME);
+        for (auto next = start; next - start < LOADING; next += frame) {
+            std::this_thread::sleep_until(next);
+            (harvelle::Game::getInstance().loaded() ? loaded : stopwatch).frame(game);
+        }
+        std::cout << ordered_json{{"scene", std::string("pages-") + (kind < 0 ? "none" : NAMES.at(kind))},
+                                  {"loadingFrames", stopwatch.frameMs.size()},
+                                  {"loadingFrameMsMax", percentile(stopwatch.frameMs, 100)},
+                                  {"frames", loaded.frameMs.size()},
+                                  {"frameMsP99", percentile(loaded.frameMs, 99)},
+                                  {"frameMsMax", percentile(loaded.frameMs, 100)}}
+                  << std::endl;
+    }
+}
+
 void bench(std::uint64_t seed, const std::string& only) {
+    if (only == "pages")
+        return hostilePages(seed);
     std::size_t textureBytes = 0;
     for (const Scene& scene : {Scene{"map", map}, {"board", board}, {"heaviest", heaviest}, {"shop", shop}}) {
         if (!scene.name.starts_with(only))
@@ -164,7 +203,7 @@ void bench(std::uint64_t seed, const std::string& only) {
 
 Command::Action define(CLI::App& options) {
     const CLI::Option* only = options.add_option("--only", "The one scene to draw")
-                                  ->check(CLI::IsMember({"map", "board", "heaviest", "shop"}));
+                                  ->check(CLI::IsMember({"map", "board", "heaviest", "shop", "pages"}));
     return [only](std::uint64_t& seed) { bench(seed, only->as<std::string>()); };
 }
 

@@ -11,7 +11,7 @@
 #include "playtest/ScreenChecks.h"
 #include "playtest/Wayfinding.h"
 #include "playtest/commands/Command.h"
-#include "support/AdServer.h"
+#include "support/HostileServer.h"
 
 #include <fmt/core.h>
 
@@ -94,7 +94,7 @@ void shortenLevels(support::OverlayFiles& files, Random& random) {
 class Monkey {
 public:
     Monkey(std::uint64_t seed, const Request& request)
-        : random_(seed * 31 + 7), server_(request.ads ? std::make_unique<support::AdServer>() : nullptr),
+        : random_(seed * 31 + 7), server_(request.ads ? std::make_unique<support::HostileServer>() : nullptr),
           game_([&] {
               Options options = drawOptions(seed, random_);
               options.device.drawn = !request.shot.empty();
@@ -109,6 +109,7 @@ public:
         game_.watch(ScreenChecks());
         game_.drawEvery(request.shot.empty() ? 0.25s : 5s);
         game_.watch([this] { played_ += platform::FRAME; });
+        serveHostilePages();
     }
 
     /// Time in the background or closed does not count.
@@ -120,8 +121,10 @@ public:
             const Seconds longestPause = oneOf(random_, {0.05s, 0.3s, 1.0s, 3.0s});
             for (int deeds = 10 + random_.below(100); deeds > 0 && played_ < time; --deeds) {
                 random_.below(100) < mischief ? misbehave() : behave();
-                if (game_.system.exited)
+                if (game_.system.exited) {
+                    serveHostilePages();
                     game_.restart(1min);
+                }
                 game_.wait(longestPause * random_.uniform());
             }
             game_.audio.played.clear();
@@ -289,8 +292,20 @@ private:
         game_.away(oneOf<Seconds>(random_, {0s, 0.4s, 3s, 90s, 25min}));
     }
 
+    /// Each start meets other pages.
+    void serveHostilePages() {
+        if (!server_)
+            return;
+        const auto page = [this] {
+            const auto& all = support::HostileServer::ALL_PAGES;
+            return all.at(static_cast<std::size_t>(random_.below(static_cast<int>(all.size()))));
+        };
+        server_->serve(page(), page(), page());
+    }
+
     void restart() {
         note("restart");
+        serveHostilePages();
         if (random_.below(2) == 0)
             game_.kill();
         if (random_.below(5) == 0)
@@ -331,7 +346,7 @@ private:
     }
 
     Random random_;
-    std::unique_ptr<support::AdServer> server_;
+    std::unique_ptr<support::HostileServer> server_;
     Driver game_;
     bool trace_;
     Seconds played_{};

@@ -10,6 +10,14 @@ namespace {
 
 constexpr int MAX_SIDE = 4096;
 
+/// The loader is given this much at a time, so that it can be stopped as soon as it knows the size.
+constexpr std::size_t CHUNK_BYTES = 16 << 10;
+
+struct Sizing {
+    PixelAllowance* allowance;
+    bool refused = false;
+};
+
 /// Only formats in which a small picture is also a cheap one, which is not true of SVG. Null for the others.
 const char* formatOf(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG"))
@@ -19,10 +27,13 @@ const char* formatOf(std::string_view bytes) {
     return bytes.starts_with("GIF8") ? "gif" : nullptr;
 }
 
-/// Called before any pixel is decoded; the size zero makes the loader give up.
-void refuseHuge(GdkPixbufLoader* loader, int width, int height, PixelAllowance* allowance) {
-    if (width > MAX_SIDE || height > MAX_SIDE || !allowance->take(long{width} * height))
+/// Called before any pixel is decoded. The size zero makes some loaders give up; the others are given nothing
+/// more.
+void refuseHuge(GdkPixbufLoader* loader, int width, int height, Sizing* sizing) {
+    if (width > MAX_SIDE || height > MAX_SIDE || !sizing->allowance->take(long{width} * height)) {
+        sizing->refused = true;
         gdk_pixbuf_loader_set_size(loader, 0, 0);
+    }
 }
 
 Surface toSurface(const GdkPixbuf* picture) {
@@ -72,11 +83,17 @@ Surface decodePicture(std::string_view bytes, PixelAllowance& allowance) {
         format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr);
     if (!loader)
         return nullptr;
-    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHuge), &allowance);
-    const auto* data = reinterpret_cast<const guchar*>(bytes.data());
-    const bool written = gdk_pixbuf_loader_write(loader.get(), data, bytes.size(), nullptr);
+    Sizing sizing{&allowance};
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHuge), &sizing);
+    bool written = true;
+    for (std::size_t at = 0; written && !sizing.refused && at < bytes.size(); at += CHUNK_BYTES) {
+        const std::string_view chunk = bytes.substr(at, CHUNK_BYTES);
+        written = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(chunk.data()),
+                                          chunk.size(), nullptr);
+    }
     const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
-    const GdkPixbuf* picture = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+    const GdkPixbuf* picture =
+        written && closed && !sizing.refused ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
     return picture ? toSurface(picture) : nullptr;
 }
 
