@@ -10,6 +10,7 @@
 #include "playtest/Parallel.h"
 #include "playtest/ScreenChecks.h"
 #include "playtest/Wayfinding.h"
+#include "playtest/WebPages.h"
 #include "playtest/commands/Command.h"
 #include "support/HostileServer.h"
 
@@ -115,6 +116,7 @@ public:
     /// Time in the background or closed does not count.
     void play(Seconds time) {
         game_.start();
+        awaitPreRoll();
         while (played_ < time) {
             // Moods: a steady one gets to the end of levels, a hasty one in between everything.
             const int mischief = oneOf(random_, {2, 10, 50, 100});
@@ -124,6 +126,7 @@ public:
                 if (game_.system.exited) {
                     serveHostilePages();
                     game_.restart(1min);
+                    awaitPreRoll();
                 }
                 game_.wait(longestPause * random_.uniform());
             }
@@ -292,6 +295,12 @@ private:
         game_.away(oneOf<Seconds>(random_, {0s, 0.4s, 3s, 90s, 25min}));
     }
 
+    /// On iOS the pre-roll covers the screen in black until its page is there, which takes real time.
+    void awaitPreRoll() {
+        if (server_)
+            waitForNetwork(game_, [this] { return !game_.sees("black") || game_.sees("SDKPic"); });
+    }
+
     /// Each start meets other pages.
     void serveHostilePages() {
         if (!server_)
@@ -311,6 +320,7 @@ private:
         if (random_.below(5) == 0)
             game_.clock.advance(-30h);
         game_.restart(oneOf<Seconds>(random_, {0s, 10min, 26h}));
+        awaitPreRoll();
     }
 
     void loseContext() {
