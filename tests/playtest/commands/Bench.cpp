@@ -142,6 +142,12 @@ double timesRealTime(std::uint64_t seed) {
     return std::round(game.elapsed() / (now() - start));
 }
 
+/// The game's own loading takes one long frame.
+double secondLongest(std::vector<double> values) {
+    std::ranges::sort(values, std::ranges::greater{});
+    return values.size() > 1 ? rounded(values[1]) : 0;
+}
+
 /// The game starts with every address at a hostile server, and runs in real time, which the server takes.
 void hostilePages(std::uint64_t seed) {
     constexpr Seconds LOADING{6};
@@ -169,6 +175,7 @@ void hostilePages(std::uint64_t seed) {
         std::cout << ordered_json{{"scene", std::string("pages-") + (kind < 0 ? "none" : NAMES.at(kind))},
                                   {"loadingFrames", stopwatch.frameMs.size()},
                                   {"loadingFrameMsMax", percentile(stopwatch.frameMs, 100)},
+                                  {"loadingFrameMsMaxButOne", secondLongest(stopwatch.frameMs)},
                                   {"frames", loaded.frameMs.size()},
                                   {"frameMsP99", percentile(loaded.frameMs, 99)},
                                   {"frameMsMax", percentile(loaded.frameMs, 100)}}
