@@ -16,3 +16,12 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// The sanitizer guesses where a thread's block of a loaded library's thread-local variables begins and ends
+/// from a header that this C library no longer writes before it. A block that happens to lie 16 bytes into a
+/// page is then read as some garbage range, and the leak check crashes as it scans that ("Tracer caught
+/// signal 11"). Such blocks are ordinary heap blocks, which the check reaches all the same from the thread's
+/// table of them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
