@@ -30,7 +30,7 @@ set(library_sdl "SDL[A-Za-z0-9_]*\\.h")
 set(library_gles "(GLES2|EGL|KHR)/.+")
 set(library_sqlite "sqlite3\\.h")
 set(library_curl "curl/.+")
-set(library_litehtml "litehtml/.+")
+set(library_litehtml "litehtml/.+|gumbo\\.h") # with the HTML parser under it
 set(library_cairo "cairo\\.h")
 set(library_pixbuf "gdk-pixbuf/.+")
 set(library_freetype "ft2build\\.h|FT_[A-Z0-9_]+_H")
