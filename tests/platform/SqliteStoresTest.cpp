@@ -272,6 +272,13 @@ TEST_F(SqliteStoresTest, APipeOrADeviceInPlaceOfTheStoreIsSetAsideAtOnce) {
     EXPECT_TRUE(fs::is_fifo(stores->unreadableFile().value()));
     EXPECT_EQ(reopen().get("apples"), 1);
 
+    // A leftover journal is looked for as soon as the store is written to.
+    stores.reset();
+    ASSERT_EQ(mkfifo((file.string() + "-journal").c_str(), 0600), 0);
+    reopen().set("apples", 3);
+    EXPECT_TRUE(fs::is_fifo(stores->unreadableFile().value() + "-journal"));
+    EXPECT_EQ(reopen().get("apples"), 3);
+
     for (const char* part : {"", "-wal"}) {
         stores.reset();
         remove(file);

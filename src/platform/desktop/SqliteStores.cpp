@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 namespace platform::desktop {
@@ -28,6 +29,9 @@ protected:
 };
 
 namespace {
+
+/// The endings of a database's file names: its side files, then its own, which is moved last.
+constexpr std::array<const char*, 4> PARTS{"-wal", "-shm", "-journal", ""};
 
 /// Far more than the game ever stores.
 constexpr std::uintmax_t LARGEST_STORE = std::uintmax_t{64} << 20;
@@ -140,7 +144,7 @@ std::optional<MemoryStore::Values> readValues(const fs::path& file) {
     if (!exists(file))
         return std::nullopt;
     // SQLite would wait for ever on a pipe, and read a device without end.
-    for (const char* suffix : {"", "-wal", "-shm"})
+    for (const char* suffix : PARTS)
         if (const fs::path part = file.string() + suffix; exists(part) && !is_regular_file(part))
             throw std::runtime_error(part.string() + " is not a regular file");
     if (file_size(file) > LARGEST_STORE)
@@ -173,7 +177,7 @@ std::optional<fs::path> setAside(const fs::path& file, std::error_code& error) {
         target = fs::path(file).replace_extension(fmt::format(".unreadable-{}.db", ++number));
     while (exists(target, error));
 
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+    for (const char* suffix : PARTS) {
         fs::rename(file.string() + suffix, target.string() + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory)
             return std::nullopt;
