@@ -37,6 +37,20 @@ TEST(FileLog, StaysBoundedOverManyRunsAndKeepsTheLatestLines) {
     EXPECT_THAT(kept, testing::AllOf(testing::HasSubstr("run 88\n"), testing::EndsWith("run 99\n")));
 }
 
+TEST(FileLog, RefusesAPipeADeviceOrAFolderAtOnceAndTellsWhy) {
+    const support::TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", folder.path() / "nowhere");
+    std::filesystem::create_directory(folder.path() / "folder");
+    for (const char* name : {"pipe", "nowhere", "folder"}) {
+        FileLog log(folder.path() / name);
+        log.write("lost");
+        EXPECT_FALSE(log.enabled()) << name;
+        EXPECT_EQ(log.trouble(), (folder.path() / name).string() + " is not a regular file");
+    }
+    EXPECT_THAT(FileLog(folder.path() / "absent/log").trouble(), testing::HasSubstr("No such file"));
+}
+
 TEST(ThreadWorkers, CompletionsAndErrorsArriveOnTheDeliveringThread) {
     ThreadWorkers workers;
     int completions = 0;

@@ -147,6 +147,20 @@ TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
     EXPECT_EQ(game.exitCode(), 0) << game.errors();
 }
 
+TEST_F(Program, APipeInPlaceOfTheLogIsLeftAloneAndTheGamePlaysOn) {
+    create_directory(data);
+    ASSERT_EQ(mkfifo((data / "harvelle.log").c_str(), 0600), 0);
+    Process game(command({"SDL_VIDEODRIVER=offscreen"}, {"--size", "320x200"}));
+    ASSERT_TRUE(logs(game, "harvelle: " + (data / "harvelle.log").string() +
+                               " is not a regular file; this run keeps no log"));
+    ASSERT_TRUE(
+        eventually([&] { return exists(data / (std::string(harvelle::SharedUtil::SO_NAME) + ".db")); }));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0) << game.errors();
+    EXPECT_TRUE(stored("timestamp").is_number());
+    EXPECT_TRUE(std::filesystem::is_fifo(data / "harvelle.log"));
+}
+
 TEST_F(Program, IsPlayedWithMouseAndKeysInAResizedWindow) {
     // A rehearsal tells where the buttons are, and leaves a store that opens on the map.
     playtest::Driver rehearsal({.store = {{"levelsCompleted", 1}}});

@@ -35,7 +35,11 @@ SettingsFile configure(const Program& program, const Options& options) {
 std::unique_ptr<LogSink> openLog(const Options& options, const DataFolder& folder) {
     if (options.verbose)
         return std::make_unique<ConsoleLog>();
-    return std::make_unique<FileLog>(folder.path() / "harvelle.log");
+    auto log = std::make_unique<FileLog>(folder.path() / "harvelle.log");
+    if (!log->enabled())
+        std::cerr << "harvelle: " << log->trouble()
+                  << "; this run keeps no log (--verbose logs to standard error)\n";
+    return log;
 }
 
 /// Trouble with a store goes to the terminal too, where a full disk cannot swallow it; there, once is enough.

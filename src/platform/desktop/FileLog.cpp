@@ -1,14 +1,29 @@
 #include "platform/desktop/FileLog.h"
 
+#include "platform/desktop/FolderFiles.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
+#include <system_error>
+#include <utility>
 
 namespace platform::desktop {
 
 FileLog::FileLog(std::filesystem::path file, std::uintmax_t maxBytes)
-    : file_(std::move(file)), maxBytes_(maxBytes), stream_(file_, std::ios::app) {
-    std::error_code error;
-    if (const std::uintmax_t size = file_size(file_, error); !error)
-        bytes_ = size;
+    : file_(std::move(file)), maxBytes_(maxBytes) {
+    open(0);
+    if (struct stat status{}; descriptor_ >= 0 && fstat(descriptor_, &status) == 0)
+        bytes_ = static_cast<std::uintmax_t>(status.st_size);
+}
+
+FileLog::~FileLog() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
 }
 
 void FileLog::write(std::string_view line) {
@@ -16,16 +31,37 @@ void FileLog::write(std::string_view line) {
     if (bytes_ + line.size() + 1 > maxBytes_)
         startAfresh();
     bytes_ += line.size() + 1;
+    if (descriptor_ < 0)
+        return;
     // A disk that was full may have room again.
-    stream_.clear();
-    stream_ << line << '\n' << std::flush;
+    const std::string text = std::string(line) + '\n';
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t wrote = ::write(descriptor_, text.data() + written, text.size() - written);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return;
+        written += static_cast<std::size_t>(wrote);
+    }
+}
+
+void FileLog::open(int flags) {
+    try {
+        descriptor_ = openRegularFile(file_, O_WRONLY | O_CREAT | O_APPEND | flags);
+        if (descriptor_ < 0)
+            trouble_ =
+                fmt::format("cannot write to {}: {}", file_.string(), std::generic_category().message(errno));
+    } catch (const std::runtime_error& error) {
+        trouble_ = error.what();
+    }
 }
 
 void FileLog::startAfresh() {
-    stream_.close();
+    if (descriptor_ >= 0)
+        ::close(std::exchange(descriptor_, -1));
     std::error_code ignored;
     rename(file_, file_.string() + ".old", ignored);
-    stream_.open(file_, std::ios::trunc);
+    open(O_TRUNC);
     bytes_ = 0;
 }
 

@@ -3,26 +3,35 @@
 #include "platform/System.h"
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 namespace platform::desktop {
 
 /// A log of bounded size: a full file becomes "NAME.old", in place of the one before. Lines that cannot be
-/// written are dropped.
+/// written are dropped. Only a regular file, or a new one, is written to: a pipe or a device in its place is
+/// never opened, and the log is then disabled.
 class FileLog : public LogSink {
 public:
     explicit FileLog(std::filesystem::path file, std::uintmax_t maxBytes = 500'000);
+    FileLog(const FileLog&) = delete;
+    FileLog& operator=(const FileLog&) = delete;
+    ~FileLog() override;
 
-    bool enabled() const override { return stream_.is_open(); }
+    bool enabled() const override { return descriptor_ >= 0; }
     void write(std::string_view line) override;
 
+    /// Why the file could not be opened, the last time that it could not.
+    const std::string& trouble() const { return trouble_; }
+
 private:
+    void open(int flags);
     void startAfresh();
 
     std::filesystem::path file_;
     std::uintmax_t maxBytes_;
     std::uintmax_t bytes_ = 0;
-    std::ofstream stream_;
+    int descriptor_ = -1;
+    std::string trouble_;
 };
 
 /// The log on standard error.

@@ -47,25 +47,29 @@ std::vector<std::string> FolderFiles::list(const std::string& folder) const {
     return paths;
 }
 
-std::optional<std::string> readFile(const fs::path& file, std::uintmax_t largest) {
-    const std::runtime_error tooLarge(fmt::format("{} is larger than {}", file.string(), sizeText(largest)));
-    const auto check = [&](const struct stat& status) {
-        if (!S_ISREG(status.st_mode))
-            throw std::runtime_error(file.string() + " is not a regular file");
-        if (static_cast<std::uintmax_t>(status.st_size) > largest)
-            throw tooLarge;
-    };
-
+int openRegularFile(const fs::path& file, int flags) {
+    const auto refusal = [&] { return std::runtime_error(file.string() + " is not a regular file"); };
     // Looking before opening keeps a pipe or a device from being opened at all: that could wait for ever.
     struct stat status {};
-    if (::stat(file.c_str(), &status) != 0)
-        return std::nullopt;
-    check(status);
-    const Descriptor descriptor{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    if (::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw refusal();
+    const int descriptor = ::open(file.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     // It may have been swapped for something else since.
+    if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor);
+        throw refusal();
+    }
+    return descriptor;
+}
+
+std::optional<std::string> readFile(const fs::path& file, std::uintmax_t largest) {
+    const Descriptor descriptor{openRegularFile(file, O_RDONLY)};
+    struct stat status {};
     if (descriptor.number < 0 || ::fstat(descriptor.number, &status) != 0)
         return std::nullopt;
-    check(status);
+    const std::runtime_error tooLarge(fmt::format("{} is larger than {}", file.string(), sizeText(largest)));
+    if (static_cast<std::uintmax_t>(status.st_size) > largest)
+        throw tooLarge;
 
     // Read one byte more than allowed, to notice a file that grows meanwhile.
     std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');

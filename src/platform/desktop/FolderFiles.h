@@ -22,6 +22,10 @@ private:
 /// More than any file that comes with the game, or any settings file, needs.
 constexpr std::uintmax_t LARGEST_FILE = std::uintmax_t{64} << 20;
 
+/// Opens `file` as open(2) does, with `flags` and without waiting, or gives -1 with errno set. Throws
+/// std::runtime_error, before opening it, if it is there and not a regular file.
+int openRegularFile(const std::filesystem::path& file, int flags);
+
 /// The whole file; nothing if it is missing or may not be read. Throws std::runtime_error, without waiting,
 /// if it is not a regular file (a folder, a pipe, a device) or is larger than `largest` bytes.
 std::optional<std::string> readFile(const std::filesystem::path& file, std::uintmax_t largest = LARGEST_FILE);
