@@ -100,7 +100,8 @@ void Game::tellIfUnsaved(bool starting) {
     if (const auto unsaved = Util::device().stores.unsaved()) {
         toldUnsaved_ = true;
         const std::string why = Language::getString(SAVE_TROUBLES.at(static_cast<std::size_t>(unsaved->why)));
-        storeNotice_ = share(add<StoreNoticeBox>(Language::getString("STORE_UNSAVED", why), unsaved->file));
+        const char* notice = unsaved->retrying ? "STORE_UNSAVED" : "STORE_UNSAVED_UNTIL_RESTART";
+        storeNotice_ = share(add<StoreNoticeBox>(Language::getString(notice, why), unsaved->file));
     }
 }
 

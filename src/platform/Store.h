@@ -36,6 +36,9 @@ enum class SaveTrouble {
 struct Unsaved {
     std::string file;
     SaveTrouble why;
+    /// False where no write is tried again before the next start: a file that could not be read is in the
+    /// way, and is left as it is.
+    bool retrying = true;
 
     friend bool operator==(const Unsaved&, const Unsaved&) = default;
 };

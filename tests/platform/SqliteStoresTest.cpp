@@ -338,7 +338,7 @@ TEST_F(SqliteStoresTest, AnUnreadableStoreThatCannotBeMovedIsLeftAlone) {
     store.set("apples", 1);
     EXPECT_EQ(store.get("apples"), 1);
     EXPECT_EQ(stores->unreadableFile(), file);
-    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::readOnly}));
+    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::readOnly, false}));
     EXPECT_EQ(readFile(file), "x");
 }
 

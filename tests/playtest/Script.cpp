@@ -60,7 +60,7 @@ void addMedia(Options& options, Words& words) {
         throw Failure("there is no such folder");
 }
 
-void failSaves(Driver& game, Words& words) {
+void failSaves(Driver& game, Words& words, bool retrying) {
     static const std::map<std::string, platform::SaveTrouble> TROUBLES{
         {"full", platform::SaveTrouble::diskFull},
         {"read-only", platform::SaveTrouble::readOnly},
@@ -70,7 +70,7 @@ void failSaves(Driver& game, Words& words) {
     const auto why = TROUBLES.find(words.next<std::string>());
     if (why == TROUBLES.end())
         throw Failure("give full, read-only, missing or refused");
-    game.stores.failing = platform::Unsaved{words.rest(), why->second};
+    game.stores.failing = platform::Unsaved{words.rest(), why->second, retrying};
 }
 
 void drag(Driver& game, Words& words) {
@@ -106,7 +106,8 @@ const std::map<std::string, void (*)(Driver&, Words&)> ACTIONS{
     {"press", [](Driver& game, Words& words) { game.press(words.rest()); }},
     {"back", [](Driver& game, Words&) { game.back(); }},
     {"away", [](Driver& game, Words& words) { game.away(words.seconds()); }},
-    {"fail-saves", failSaves},
+    {"fail-saves", [](Driver& game, Words& words) { failSaves(game, words, true); }},
+    {"stop-saves", [](Driver& game, Words& words) { failSaves(game, words, false); }},
 };
 
 } // namespace

@@ -221,7 +221,7 @@ std::unique_ptr<DeviceStore> SqliteStores::load(const std::string& name) {
         if (!target) {
             report_(problem + " nor moved: nothing will be saved");
             return std::make_unique<DeviceStore>(MemoryStore::Values{},
-                                                 Unsaved{file.string(), troubleOf(moving.value())});
+                                                 Unsaved{file.string(), troubleOf(moving.value()), false});
         }
         report_(problem + " and was set aside as " + target->string());
         return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, true, report_);

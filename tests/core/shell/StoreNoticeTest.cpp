@@ -18,8 +18,8 @@ void waitForNotice(Driver& game, std::string_view file) {
     game.wait(2s);
 }
 
-std::string unsavedText(std::string_view why) {
-    return Language::getString("STORE_UNSAVED", Language::getString(why));
+std::string unsavedText(std::string_view why, const char* notice = "STORE_UNSAVED") {
+    return Language::getString(notice, Language::getString(why));
 }
 
 TEST(StoreNotice, TellsOnceARunWhyAndWhereProgressIsNotSavedButNeverOverABoardInPlay) {
@@ -65,6 +65,20 @@ TEST(StoreNotice, WaitsUntilTheUnreadableStoreHasBeenTold) {
     game.press("close_button");
     waitForNotice(game, FILE_SHOWN);
     EXPECT_TRUE(game.sees(unsavedText("STORE_FOLDER_MISSING")));
+}
+
+TEST(StoreNotice, PromisesNoRetryWhereTheUnreadableStoreCouldNotBeMoved) {
+    Driver game(progress(3));
+    game.stores.unreadable = "/data/harvelle/BL_harvelle.db";
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::readOnly, false};
+    game.start();
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(Language::getString("STORE_UNREADABLE")));
+    game.press("close_button");
+    game.wait(3s);
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_READ_ONLY", "STORE_UNSAVED_UNTIL_RESTART")));
+    EXPECT_FALSE(game.sees(unsavedText("STORE_READ_ONLY")));
 }
 
 } // namespace
