@@ -37,7 +37,13 @@ TEST(TopBar, ItsCountersStayReadableUnderTheRopesOfABoxAboveIt) {
         }
         return pixels;
     };
-    const std::vector<std::uint8_t> alone = counterPixels();
+    // The first frame of a fresh context may come out a shade apart in a few tiles, depending on how the
+    // software renderer's threads happen to finish; the picture to compare with is the one that stays.
+    std::vector<std::uint8_t> alone = counterPixels();
+    for (int frames = 1; alone != counterPixels(); ++frames) {
+        ASSERT_LT(frames, 5) << "the counter looks different in every frame";
+        alone = counterPixels();
+    }
 
     // The exit dialog lies above the HUD, and its left rope hangs across the last digit of the apples.
     game.back();
