@@ -77,15 +77,6 @@ enum PreGameBoosterType : int {
     BOOSTER_PREGAME_LAZY_LICOURICE = 3,
 };
 
-/// The game screen's outer state.
-enum GameState : int {
-    GAME_IDLE = 0,
-    GAME_ON = 1,
-    GAME_OVER = 2,
-    GAME_SPECIAL = 3, ///< the end-of-level bonus
-    GAME_EGG_ANIMATION = 12,
-};
-
 /// The game's fixed measures, and the few facts that are settled at the start of a run.
 struct Constants {
     Constants() = delete;

@@ -67,6 +67,9 @@ std::optional<std::string> unrestOn(const Attempt& attempt) {
 
 void BoardChecks::operator()() {
     const Attempt* attempt = findAttempt();
+    if (attempt && attempt->specials.abandonedHolds() > 0)
+        throw Failure(fmt::format("level {} let a hold of the board go before its work had run",
+                                  attempt->level()->levelId));
     if (attempt && attempt->waitsForPlayer()) {
         busy_ = 0s;
         checkWaitingBoard(*attempt);
@@ -76,11 +79,11 @@ void BoardChecks::operator()() {
     restless_ = 0s;
     stepsToNextLook_ = 0;
     const bool working =
-        !levelIsOver() && attempt->gameState != GAME_IDLE && !attempt->boosters.waitsForTarget();
+        !levelIsOver() && attempt->gameState() != GameState::IDLE && !attempt->boosters.waitsForTarget();
     busy_ = working ? busy_ + FRAME : 0s;
     if (busy_ > SETTLE_LIMIT)
         throw Failure(fmt::format("level {} hangs in game state {}, {}", attempt->level()->levelId,
-                                  static_cast<int>(attempt->gameState),
+                                  static_cast<int>(attempt->gameState()),
                                   getStateString(attempt->innerState())));
 }
 

@@ -14,8 +14,9 @@ namespace playtest {
 /// What still moves, is pending or is out of place on the board, if anything.
 std::optional<std::string> unrestOn(const harvelle::Attempt& attempt);
 
-/// To be called after every step. It fails when a level keeps the player waiting for too long, and when a
-/// board that waits for the player does not come to rest, full and with a move to make.
+/// To be called after every step. It fails when a level keeps the player waiting for too long, when a
+/// board that waits for the player does not come to rest, full and with a move to make, and when work that
+/// held the board ended without having run.
 class BoardChecks {
 public:
     void operator()();

@@ -21,7 +21,7 @@ Attempt& currentAttempt() {
 }
 
 bool levelIsOver() {
-    return !findAttempt() || findAttempt()->gameState == GAME_OVER;
+    return !findAttempt() || findAttempt()->gameState() == GameState::OVER;
 }
 
 Point centreOf(Cell cell) {
@@ -67,7 +67,7 @@ bool playMove(Driver& game, Player player, platform::Random& random) {
         return false;
 
     swipe(game, *swap);
-    const bool taken = !levelIsOver() && currentAttempt().innerState() == SWAPPING;
+    const bool taken = !levelIsOver() && currentAttempt().innerState() == InnerState::SWAPPING;
     settle(game);
     return taken;
 }

@@ -18,7 +18,7 @@ nlohmann::json levelState(const harvelle::Attempt& attempt) {
 
     const auto& ui = harvelle::GameUI::getInstance();
     return {{"level", attempt.level()->levelId},
-            {"gameState", attempt.gameState},
+            {"gameState", attempt.gameState()},
             {"innerState", attempt.innerState()},
             {"score", ui.getScore()},
             {"turnsLeft", ui.getTurnsLeft()},

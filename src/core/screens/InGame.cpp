@@ -38,7 +38,7 @@ void InGame::initialize(std::shared_ptr<Level> level) {
     playMusic("mainGame");
 
     foreground_ = &add<BrisklaneSprite>();
-    attempt_ = &addChildAt(std::make_shared<Attempt>(std::move(level), *foreground_), 0);
+    attempt_ = &addChildAt(std::make_shared<Attempt>(std::move(level), *foreground_, gameUI_), 0);
     on(FarmEvents::LEAVE_LEVEL, *attempt_, [this] { foreground_->add<GameConfirmationBox>(); });
     on(FarmEvents::RESUME_GAME, *attempt_, [this] { resumeGame(); });
     attempt_->start();
@@ -55,6 +55,7 @@ void InGame::disposeTemporarily() {
     if (!attempt_)
         return;
 
+    attempt_->leave();
     gameUI_.leaveLevel();
     VegetablePool::getInstance().cleanUpAllVegetables();
     std::exchange(foreground_, nullptr)->dispose();
@@ -63,7 +64,7 @@ void InGame::disposeTemporarily() {
 
 void InGame::resumeGame() {
     attempt_->delay(0.5s, [this] {
-        if (attempt_->gameState != GAME_OVER)
+        if (attempt_->gameState() != GameState::OVER)
             gameUI_.timePanelStart();
     });
 }

@@ -88,7 +88,7 @@ TEST(Attempt, WinsABonusLevelWhoseClockRunsOutJustAfterTheGoalCheck) {
     TextBoard game;
     game.play({.board = "1 1 2 1", .goal = Level::BONUS, .moves = Level::NO_LIMIT, .time = 30});
     swipe(game, {{8, 3}, {8, 2}});
-    game.waitUntil([] { return currentAttempt().innerState() == CHECK_FOR_MOVES_TIME; });
+    game.waitUntil([] { return currentAttempt().innerState() == InnerState::CHECK_FOR_MOVES_TIME; });
     game.away(31s);
     game.waitUntil(levelIsOver, 1s);
     EXPECT_FALSE(currentAttempt().levelEnd.gameLost());

@@ -90,7 +90,8 @@ TEST(Tornado, LeavesASpecialPieceThatKeepsItsCoverArmed) {
     // Were it spent, the sickle would take the wheel alone.
     game.pressBooster(BOOSTER_SICKLE);
     game.tapCell({1, 1});
-    game.waitUntil([] { return currentAttempt().innerState() == VERTICAL_DROP; }, 10s, "the drop");
+    game.waitUntil([] { return currentAttempt().innerState() == InnerState::VERTICAL_DROP; }, 10s,
+                   "the drop");
     EXPECT_EQ(game.picture(), "1* R R / R _ R");
 }
 

@@ -25,7 +25,8 @@ struct Move {
 void waitFor(TextBoard& game, Moment moment) {
     if (moment == SETTLED)
         return settle(game);
-    game.waitUntil([] { return currentAttempt().innerState() == VERTICAL_DROP; }, 30s, "the drop");
+    game.waitUntil([] { return currentAttempt().innerState() == InnerState::VERTICAL_DROP; }, 30s,
+                   "the drop");
 }
 
 void check(std::initializer_list<Move> moves, int cost = 1) {

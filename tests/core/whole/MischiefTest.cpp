@@ -54,7 +54,7 @@ void loseWhileHolding(Driver& game, std::string_view words) {
     const Point place = game.find(words)->bounds.center();
     game.touch(platform::TouchPhase::began, place);
     GameUI::getInstance().setMovesCounter(0);
-    currentAttempt().setInnerState(CHECK_FOR_MOVES_TIME);
+    currentAttempt().playOn();
     game.wait(2s);
     game.touch(platform::TouchPhase::ended, place);
     game.wait(BOARD_TIME);

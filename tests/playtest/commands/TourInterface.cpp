@@ -59,7 +59,7 @@ void outOfTime(Driver& game, const Shoot& shoot) {
 void won(Driver& game, const Shoot& shoot) {
     enterLevel(game);
     swipe(game, PlainLevel::CENTRE_SWAP);
-    game.waitUntil([] { return currentAttempt().gameState == harvelle::GAME_SPECIAL; });
+    game.waitUntil([] { return currentAttempt().gameState() == harvelle::GameState::SPECIAL; });
     game.wait(0.5s);
     shoot("interface-shout-out");
     settle(game);

@@ -5,7 +5,6 @@
 #include "core/screens/game/Gravity.h"
 #include "core/screens/game/Harvest.h"
 #include "core/screens/game/Hatchery.h"
-#include "core/screens/game/InnerState.h"
 #include "core/screens/game/LevelEnd.h"
 #include "core/screens/game/Licorice.h"
 #include "core/screens/game/PieceFactory.h"
@@ -14,56 +13,101 @@
 #include "core/screens/game/Shuffler.h"
 #include "core/screens/game/SpecialItemsTrigger.h"
 #include "core/screens/game/SpecialPairs.h"
+#include "core/screens/game/States.h"
 #include "core/screens/game/Swapper.h"
 
 namespace harvelle {
 
+class GameUI;
 class Tutorial;
 
 /// One play of a level, with its continues: the board, its two states, and the tick that takes it through the
-/// steps of a move. Disposing of it ends all that the level began.
+/// steps of a move. The attempt alone changes its states; its concerns report what happened, or ask for one
+/// of the operations below. Disposing of it ends all that the level began.
 class Attempt : public Sprite {
 public:
     /// `foreground` lies above the interface, covers the stage and goes with the attempt.
-    Attempt(std::shared_ptr<Level> level, BrisklaneSprite& foreground);
+    Attempt(std::shared_ptr<Level> level, BrisklaneSprite& foreground, GameUI& ui);
+    ~Attempt() override;
 
     /// Sets the level up and starts the tick. The attempt must be on the game screen.
     void start();
 
+    /// The level is being left: the work that ends with it unrun is no fault.
+    void leave();
+
     const std::shared_ptr<Level>& level() const { return level_; }
     Board& board() const { return board_; }
     BrisklaneSprite& foreground() const { return foreground_; }
+    GameUI& ui() const { return ui_; }
 
     /// A layer of the foreground in the board's space. It takes no touches.
     BrisklaneSprite& aboveBoard() const { return aboveBoard_; }
 
+    GameState gameState() const { return gameState_; }
     InnerState innerState() const { return innerState_; }
-    void setInnerState(InnerState state);
-    bool waitsForPlayer() const { return gameState == GAME_ON && innerState_ == STABLE; }
+    bool waitsForPlayer() const { return gameState_ == GameState::ON && innerState_ == InnerState::STABLE; }
+
+    /// The tick does nothing in between.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+
+    /// The two pieces of a swap, or of a swap back, set off for each other's cells.
+    void swapStarted();
+
+    /// A special piece's effect holds the board; it falls once the last effect is over.
+    void holdForEffects();
 
     /// Goes on with the drop, once the effects that are under way have ended.
     void letFall();
+
+    /// Nothing is judged until the eggs that evolve now are done; then the level goes on where it was.
+    void holdForEggs();
+    void releaseEggs();
+
+    /// A booster has the board, or gives it back to the player.
+    void lendToBooster();
+    void giveBackToPlayer();
+
+    /// The tick waits for a timer or an effect to move the board on.
+    void keepStill();
+
+    /// A move was made without a fall: the board is only checked for a move.
+    void checkForMoves();
+
+    /// The goal is met, and the moves or seconds left become shooting stars.
+    void startBonus();
+    void endLevel();
+
+    /// Play goes on from the check of the moves and the time, as after a continue.
+    void playOn();
+
     void removeTutorial();
-
-    GameState gameState = GAME_IDLE;
-
-    /// The tick does nothing.
-    bool gamePaused = false;
 
 private:
     void introduce();
+    void setInnerState(InnerState state);
     void onGameTick();
     void stepMove();
-    void stepCascade();
+    void stepBonus();
+    void judgeSwap();
     void findMatches();
+    void drop();
+    void addNewPieces();
+    void waitForEffects();
     void checkMovesAndTime();
+    void shuffle();
 
     std::shared_ptr<Level> level_;
     Board& board_;
     BrisklaneSprite& foreground_;
     BrisklaneSprite& aboveBoard_;
-    InnerState innerState_ = STABLE;
-    InnerState lastInnerState_ = STABLE;
+    GameUI& ui_;
+    GameState gameState_ = GameState::IDLE;
+    GameState stateBeforeEggs_ = GameState::ON;
+    InnerState innerState_ = InnerState::STABLE;
+    InnerState lastInnerState_ = InnerState::STABLE;
+    bool paused_ = false;
     int harvestsThisTurn_ = 0;
     std::weak_ptr<Tutorial> tutorial_;
 

@@ -74,7 +74,7 @@ void BoardEffects::paintPointsBurst(const Tile& tile, int points) {
 
 void BoardEffects::award(const Tile& tile, int points) {
     paintPointsBurst(tile, points);
-    GameUI::getInstance().addScoreValue(points);
+    attempt_.ui().addScoreValue(points);
 }
 
 void BoardEffects::throwHorseshoes(Point from, std::vector<Point> targets) {

@@ -49,7 +49,7 @@ Boosters::Boosters(Attempt& attempt)
 }
 
 void Boosters::listen() {
-    GameUI& ui = GameUI::getInstance();
+    GameUI& ui = attempt_.ui();
     ui.on(BoosterEvent::BOOSTER_ON, attempt_,
           [this](const BoosterEvent& event) { onBoosterActive(event.type); });
     ui.on(BoosterEvent::BOOSTER_OFF, attempt_, [this] { onBoosterInactive(); });
@@ -59,11 +59,11 @@ void Boosters::listen() {
 void Boosters::onBoosterActive(BoosterType type) {
     // Until the last booster is charged, its button still shows the stock from before it.
     if (!attempt_.waitsForPlayer() || charging_)
-        return GameUI::getInstance().resetBoosterPosition();
+        return attempt_.ui().resetBoosterPosition();
 
     dim(true);
     attempt_.removeTutorial();
-    attempt_.setInnerState(BOOSTER_IN_USE);
+    attempt_.lendToBooster();
     switch (type) {
     case BOOSTER_TORNADO:
         return onBoosterTornado();
@@ -86,13 +86,13 @@ void Boosters::onBoosterInactive() {
         return;
     armed_.reset();
     tractor_.hideTriggers();
-    attempt_.setInnerState(STABLE);
+    attempt_.giveBackToPlayer();
 }
 
 void Boosters::onBoosterSickle(Item& item) {
     VerezTracker::boosterLickingMouthUsed();
     armed_.reset();
-    attempt_.setInnerState(SILENT);
+    attempt_.keepStill();
 
     const Tile& tile = *item.tile();
     attempt_.aboveBoard().add<LickingMouth>().setPosition({tile.x(), tile.bounds().y + 50});
@@ -111,10 +111,10 @@ void Boosters::onBoosterSickle(Item& item) {
 void Boosters::onBoosterTractor(int row) {
     VerezTracker::boosterMixerUsed();
     armed_.reset();
-    GameUI::getInstance().boosterPanelTouchable(false);
-    attempt_.gamePaused = true;
+    attempt_.ui().boosterPanelTouchable(false);
+    attempt_.pause();
     tractor_.drive(row, [this] {
-        attempt_.gamePaused = false;
+        attempt_.resume();
         finish(BOOSTER_TRACTOR);
         attempt_.letFall();
     });
@@ -122,7 +122,7 @@ void Boosters::onBoosterTractor(int row) {
 
 void Boosters::onBoosterTornado() {
     VerezTracker::boosterTornadoUsed();
-    GameUI::getInstance().boosterPanelTouchable(false);
+    attempt_.ui().boosterPanelTouchable(false);
 
     int points = 0;
     for (const Tile* tile : board_.visibleTiles()) {
@@ -152,13 +152,13 @@ void Boosters::onBoosterTornado() {
 
 void Boosters::onBoosterGiftBox() {
     VerezTracker::boosterGiftBoxUsed();
-    GameUI& ui = GameUI::getInstance();
+    GameUI& ui = attempt_.ui();
     Tile* first = drawGiftCell(nullptr);
     Tile* second = first ? drawGiftCell(first) : nullptr;
     if (!second) {
         dim(false);
         attempt_.delay(first ? 0.5s : 0s, [&ui] { ui.resetBoosterPosition(); });
-        return attempt_.setInnerState(STABLE);
+        return attempt_.giveBackToPlayer();
     }
 
     ui.boosterPanelTouchable(false);
@@ -169,7 +169,7 @@ void Boosters::onBoosterGiftBox() {
         finish(BOOSTER_GIFT);
     });
     // Nothing falls, but a horseshoe may have taken the place of a piece of the only move.
-    attempt_.delay(GIFT_GONE, [this] { attempt_.setInnerState(SHUFFLE_BOARD); });
+    attempt_.delay(GIFT_GONE, [this] { attempt_.checkForMoves(); });
 }
 
 void Boosters::onBoosterWateringCan() {
@@ -218,7 +218,7 @@ void Boosters::dim(bool on) {
 }
 
 void Boosters::finish(BoosterType type) {
-    GameUI& ui = GameUI::getInstance();
+    GameUI& ui = attempt_.ui();
     dim(false);
     ui.resetBoosterPosition();
     ui.boosterPanelTouchable(true);

@@ -24,7 +24,7 @@ bool wantsPiece(const Tile& tile) {
 
 } // namespace
 
-void Gravity::drop() {
+void Gravity::drop(const Callback& settled) {
     if (wait_.active())
         return;
 
@@ -43,7 +43,7 @@ void Gravity::drop() {
     }
 
     if (falls.empty())
-        wait_ = attempt_.timeout(SETTLE_TIME, [this] { attempt_.setInnerState(FINDING_MATCHES); });
+        wait_ = attempt_.timeout(SETTLE_TIME, settled);
     else
         showFalls(std::move(falls));
     firstPass_ = false;

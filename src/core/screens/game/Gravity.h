@@ -9,9 +9,9 @@ class Gravity : public Concern {
 public:
     using Concern::Concern;
 
-    /// Starts a pass unless the previous one is still falling. 300 ms after a pass in which nothing fell, the
-    /// inner state becomes FINDING_MATCHES.
-    void drop();
+    /// Starts a pass unless the previous one is still falling. 300 ms after a pass in which nothing fell, it
+    /// calls `settled`.
+    void drop(const Callback& settled);
 
     /// No empty cell can take a piece.
     bool isSettled() const;

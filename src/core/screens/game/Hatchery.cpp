@@ -4,7 +4,6 @@
 #include "core/screens/game/Attempt.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace harvelle {
 
@@ -22,7 +21,7 @@ Hatchery::Hatchery(Attempt& attempt) : Concern(attempt) {
 
 void Hatchery::processEggMatch(const Match& match, Egg& mainEgg) {
     if (evolving_.empty())
-        lastGameState_ = std::exchange(attempt_.gameState, GAME_EGG_ANIMATION);
+        attempt_.holdForEggs();
     const auto egg = evolving_.emplace_back(share(mainEgg));
 
     for (const Tile* tile : match.elements) {
@@ -55,7 +54,7 @@ bool Hatchery::isEvolving(const Item* item) const {
 void Hatchery::finishOldest() {
     evolving_.erase(evolving_.begin());
     if (evolving_.empty())
-        attempt_.gameState = lastGameState_;
+        attempt_.releaseEggs();
 }
 
 } // namespace harvelle

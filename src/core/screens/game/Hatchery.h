@@ -12,8 +12,8 @@ class Hatchery : public Concern {
 public:
     explicit Hatchery(Attempt& attempt);
 
-    /// The run's other eggs vanish into `mainEgg`, which evolves. The game state is GAME_EGG_ANIMATION until
-    /// the last such egg is done.
+    /// The run's other eggs vanish into `mainEgg`, which evolves. The attempt is held for the eggs until the
+    /// last such egg is done.
     void processEggMatch(const Match& match, Egg& mainEgg);
 
     /// Evolves an egg outside any run.
@@ -24,7 +24,6 @@ private:
     void finishOldest();
 
     std::vector<std::shared_ptr<Egg>> evolving_;
-    GameState lastGameState_ = GAME_ON;
 };
 
 } // namespace harvelle

@@ -26,7 +26,7 @@ void LevelEnd::listen() {
 }
 
 bool LevelEnd::startBonusIfGoalMet() {
-    GameUI& ui = GameUI::getInstance();
+    GameUI& ui = attempt_.ui();
     if (!ui.checkGoalsAccomplishment())
         return false;
     Constants::TURNS_LEFT = ui.getTurnsLeft();
@@ -35,20 +35,20 @@ bool LevelEnd::startBonusIfGoalMet() {
 }
 
 void LevelEnd::endGameSpecial() {
-    GameUI& ui = GameUI::getInstance();
+    GameUI& ui = attempt_.ui();
     if (!ui.isNotMoreMovesOrTime())
         ShoutOut::announce(Language::getString("BONUS_MODE"), 1s);
     shootingstarsCount_ = ui.getCalculatedShootingStars();
-    attempt_.gameState = GAME_SPECIAL;
-    attempt_.setInnerState(STABLE);
+    attempt_.startBonus();
 }
 
-void LevelEnd::stepBonus() {
+bool LevelEnd::stepBonus() {
     if (shootingstarsCount_ > 0)
         return crossSpecial();
 
     ShoutOut::announce(Language::getString("LEVEL_SUCCESS"), 2s, Constants::YELLOW, ShoutOut::TOP);
     endGame(false, RESULT_WAIT);
+    return false;
 }
 
 void LevelEnd::levelLost() {
@@ -57,31 +57,30 @@ void LevelEnd::levelLost() {
 }
 
 bool LevelEnd::winsAtLast() {
-    GameUI::getInstance().landHits();
+    attempt_.ui().landHits();
     return startBonusIfGoalMet();
 }
 
 void LevelEnd::loseWithoutMoves() {
     if (winsAtLast())
         return;
-    attempt_.setInnerState(SILENT);
+    attempt_.keepStill();
     if (attempt_.licorice.isOnBoard())
         attempt_.licorice.deadByLicorice([this] { endGame(true, 0s); });
     else
         endGame(true, 0s);
 }
 
-void LevelEnd::crossSpecial() {
+bool LevelEnd::crossSpecial() {
     const int count = std::min(shootingstarsCount_, STARS_PER_WAVE);
     shootingstarsCount_ -= count;
-    GameUI::getInstance().setMovesCounter(shootingstarsCount_);
+    attempt_.ui().setMovesCounter(shootingstarsCount_);
     attempt_.removal.resetFlights();
 
     const std::vector<const Tile*> targets = drawTargets(count);
     if (targets.empty())
-        return;
+        return false;
 
-    attempt_.setInnerState(SHOOTING_STARS);
     for (int i = 0; i < count; ++i) {
         if (!shootingStars_[i])
             shootingStars_[i] = &attempt_.add<ShootingStar>();
@@ -91,10 +90,7 @@ void LevelEnd::crossSpecial() {
         for (const Tile* target : targets)
             attempt_.removal.removeEntireRowAndColumn(*target);
     });
-    attempt_.delay(2s, [this] {
-        if (attempt_.innerState() == SHOOTING_STARS)
-            attempt_.setInnerState(VERTICAL_DROP);
-    });
+    return true;
 }
 
 std::vector<const Tile*> LevelEnd::drawTargets(int count) const {
@@ -111,21 +107,21 @@ std::vector<const Tile*> LevelEnd::drawTargets(int count) const {
 }
 
 void LevelEnd::endGame(bool lost, Seconds untilResult) {
-    GameUI& ui = GameUI::getInstance();
+    GameUI& ui = attempt_.ui();
     gameLost_ = lost;
     if (lost)
         Constants::GOALS_LEFT = ui.goalAmountLeft();
     ui.timePanelStop();
     // The result covers the menu, but a finger may already be down on it.
     ui.setMenuTouchable(false);
-    attempt_.gameState = GAME_OVER;
+    attempt_.endLevel();
     attempt_.delay(untilResult, [this] { gameOver(); });
 }
 
 void LevelEnd::gameOver() {
     const std::shared_ptr<Level>& level = attempt_.level();
     level->isLevelCleared = !gameLost_;
-    level->score = GameUI::getInstance().getScore();
+    level->score = attempt_.ui().getScore();
     if (attempt_.licorice.isDeadByLicorice())
         return attempt_.dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level});
 
@@ -137,7 +133,7 @@ void LevelEnd::gameOver() {
 }
 
 void LevelEnd::onContinue() {
-    GameUI& ui = GameUI::getInstance();
+    GameUI& ui = attempt_.ui();
     playMusic("mainGame");
     ui.updateBooster();
     ui.setMenuTouchable(true);
@@ -145,8 +141,7 @@ void LevelEnd::onContinue() {
         ui.moreTime();
     else
         ui.moreMoves();
-    attempt_.gameState = GAME_ON;
-    attempt_.setInnerState(CHECK_FOR_MOVES_TIME);
+    attempt_.playOn();
 }
 
 } // namespace harvelle

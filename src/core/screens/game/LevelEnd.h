@@ -20,8 +20,9 @@ public:
     /// If the goal is met, the moves or seconds left become shooting stars.
     bool startBonusIfGoalMet();
 
-    /// On a still board during the bonus: shoots the next wave, or wins the level.
-    void stepBonus();
+    /// On a still board during the bonus: shoots the next wave, or wins the level. True if a wave is on its
+    /// way.
+    bool stepBonus();
 
     /// Moves or time have run out.
     void levelLost();
@@ -29,7 +30,7 @@ public:
     /// Not even a shuffle gives a move.
     void loseWithoutMoves();
 
-    /// The result, once the game state is GAME_OVER.
+    /// The result, once the level is over.
     bool gameLost() const { return gameLost_; }
 
 private:
@@ -39,7 +40,7 @@ private:
     /// clock may have run out since the goal check.
     bool winsAtLast();
     void endGameSpecial();
-    void crossSpecial();
+    bool crossSpecial();
 
     /// Empty if there are too few vegetables to find that many.
     std::vector<const Tile*> drawTargets(int count) const;

@@ -32,9 +32,9 @@ std::vector<Tile*> cellsWith(const Board& board, bool (*wanted)(Item*)) {
 bool addMovesOrTime(Attempt& attempt) {
     const Level& level = *attempt.level();
     if (level.isTimed())
-        GameUI::getInstance().moreTime(level.clockSeconds() + EXTRA_SECONDS);
+        attempt.ui().moreTime(level.clockSeconds() + EXTRA_SECONDS);
     else
-        GameUI::getInstance().moreMoves(level.maxMoves + EXTRA_MOVES);
+        attempt.ui().moreMoves(level.maxMoves + EXTRA_MOVES);
     return true;
 }
 

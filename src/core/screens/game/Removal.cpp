@@ -39,7 +39,7 @@ void Removal::removeOrMutateItem(Item* item) {
 
 void Removal::removeWithPoints(Item* item) {
     if (item && !item->isMutatable())
-        GameUI::getInstance().addScoreValue(Constants::POINTS_PER_ITEM);
+        attempt_.ui().addScoreValue(Constants::POINTS_PER_ITEM);
     removeOrMutateItem(item);
 }
 
@@ -100,7 +100,7 @@ void Removal::fire(Item& item) {
     } else {
         specials.triggerVerezBomb(*as<Horseshoe>(&item), drawNeighbouringKind(*item.tile()));
         // The effect spins a copy. The horseshoe itself is seen again only if it flies to the goal.
-        item.setVisible(GameUI::getInstance().isCurrentGoal(item));
+        item.setVisible(attempt_.ui().isCurrentGoal(item));
     }
 }
 
@@ -123,7 +123,7 @@ void Removal::breakSurroundTiles(const Tile& tile) {
 }
 
 void Removal::leave(Item& item) {
-    GameUI& ui = GameUI::getInstance();
+    GameUI& ui = attempt_.ui();
     ui.checkForGoal(item);
     item.tile()->clean();
     item.leaveTile();
@@ -142,7 +142,7 @@ void Removal::flyToGoal(Item& item) {
     Sprite& layer = attempt_.aboveBoard();
     layer.addChild(share(item));
 
-    const Point target = layer.globalToLocal(GameUI::getInstance().getPositionOfGoalView());
+    const Point target = layer.globalToLocal(attempt_.ui().getPositionOfGoalView());
     const double distance = std::trunc((item.x() - target.x) * layer.scaleX());
     const Seconds time = std::max<Seconds>(distance * 1ms - animateDelay_, display::FRAME);
     item.tween(0.5s, Transition::easeOut).to(Prop::y, target.y);

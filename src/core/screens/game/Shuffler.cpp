@@ -7,9 +7,8 @@
 
 namespace harvelle {
 
-void Shuffler::shuffleBoard() {
+void Shuffler::shuffleBoard(Callback done) {
     static constexpr Seconds TIME = 1.4s;
-    attempt_.setInnerState(SILENT);
     ShoutOut::doShoutOut(Language::getString("NO_MORE_MOVES"), 2s, {}, 0x888888);
 
     const std::vector<Item*> pieces = deal();
@@ -23,9 +22,9 @@ void Shuffler::shuffleBoard() {
             item->tween(TIME / 2, Transition::easeOutBack).scaleTo(1);
         });
     }
-    attempt_.timeout(TIME, [this] {
+    attempt_.timeout(TIME, [this, done = std::move(done)] {
         attempt_.licorice.holdBack(1);
-        attempt_.setInnerState(VERTICAL_DROP);
+        done();
     });
 }
 

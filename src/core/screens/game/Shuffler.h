@@ -9,9 +9,9 @@ class Shuffler : public Concern {
 public:
     using Concern::Concern;
 
-    /// With a shout-out and an animation, after which the board settles as after a move. If no deal will do,
-    /// the level is lost.
-    void shuffleBoard();
+    /// With a shout-out and an animation, after which `done` lets the board settle as after a move. If no
+    /// deal will do, the level is lost.
+    void shuffleBoard(Callback done);
 
     /// Shuffles at once and unannounced, if the board has no move. False if it still has none.
     bool ensureMove();

@@ -41,15 +41,8 @@ void pullIn(Item& item, Point to, Seconds wait) {
 
 } // namespace
 
-Callback SpecialItemsTrigger::holding(Callback step) {
-    ++specialItemsInProgress_;
-    if (attempt_.innerState() != SPECIAL_ITEM_IN_PROGRESS)
-        attempt_.setInnerState(SPECIAL_ITEM_IN_PROGRESS);
-    return [this, step = std::move(step)] {
-        step();
-        --specialItemsInProgress_;
-    };
-}
+SpecialItemsTrigger::SpecialItemsTrigger(Attempt& attempt)
+    : Concern(attempt), holds_([&attempt] { attempt.holdForEffects(); }) {}
 
 Callback SpecialItemsTrigger::removing(std::shared_ptr<Item> target) {
     return holding([this, target = std::move(target)] { attempt_.removal.removeOrMutateItem(target.get()); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/game/Concern.h"
+#include "core/screens/game/Hold.h"
 
 namespace harvelle {
 
@@ -13,13 +14,18 @@ class Wheel;
 /// score.
 class SpecialItemsTrigger : public Concern {
 public:
-    using Concern::Concern;
     using Targets = std::vector<std::shared_ptr<Item>>;
 
-    bool inProgress() const { return specialItemsInProgress_ > 0; }
+    explicit SpecialItemsTrigger(Attempt& attempt);
+
+    bool inProgress() const { return holds_.any(); }
 
     /// Holds the board from now until the result has been called and has run `step`.
-    Callback holding(Callback step);
+    [[nodiscard]] Callback holding(Callback step) { return holds_.holding(std::move(step)); }
+
+    /// Holds whose work ended without having run, which left the board to go on without it.
+    int abandonedHolds() const { return holds_.abandoned(); }
+    void closeHolds() { holds_.close(); }
 
     /// Holds the board for a step that removes the target without points.
     Callback removing(std::shared_ptr<Item> target);
@@ -42,7 +48,7 @@ public:
     static Seconds sweepTime(Point from, const Item& target, bool isHorizontal);
 
 private:
-    int specialItemsInProgress_ = 0;
+    Holds holds_;
 };
 
 } // namespace harvelle

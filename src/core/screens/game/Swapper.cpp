@@ -16,9 +16,6 @@ namespace {
 constexpr double SWIPE_THRESHOLD_SQUARED = 3000;
 constexpr Seconds SWAP_TIME = 0.3s;
 
-/// The board takes the next swipe while a refused pair is still on its way back.
-constexpr Seconds SWAP_BACK_WAIT = 100ms;
-
 Task glide(Item& item, Tile& to, double swell) {
     // A hint or a swap back may still be moving it.
     item.stopTweens();
@@ -46,21 +43,21 @@ bool Swapper::refuses(const Item& one, const Item& two) {
     return clash(one, two) || clash(two, one);
 }
 
-void Swapper::judgeWhenArrived() {
+Swapper::Verdict Swapper::judgeWhenArrived() {
     if (motion_.active())
-        return;
+        return Verdict::MOVING;
 
-    GameUI& ui = GameUI::getInstance();
+    GameUI& ui = attempt_.ui();
     if (!std::exchange(clockStarted_, true))
         ui.timePanelStart();
     attempt_.possibleMoves.resetIdleTime();
 
-    if (play(*dragged_, *other_)) {
-        ui.moveMade();
-    } else {
+    const Verdict verdict = play(*dragged_, *other_);
+    if (verdict == Verdict::REFUSED)
         swapItems(*dragged_, *other_);
-        attempt_.timeout(SWAP_BACK_WAIT, [this] { attempt_.setInnerState(STABLE); });
-    }
+    else
+        ui.moveMade();
+    return verdict;
 }
 
 void Swapper::forgetSwap() {
@@ -116,7 +113,7 @@ Item* Swapper::swipedTowards(const Tile& from, Point swipe) const {
 
 void Swapper::swapItems(Item& one, Item& two) {
     playSound("swipe_2_candies_op1");
-    attempt_.setInnerState(SWAPPING);
+    attempt_.swapStarted();
     dragged_ = share(one);
     other_ = share(two);
 
@@ -126,21 +123,19 @@ void Swapper::swapItems(Item& one, Item& two) {
     one.bringToFront();
 }
 
-bool Swapper::play(Item& one, Item& two) {
+Swapper::Verdict Swapper::play(Item& one, Item& two) {
     if (refuses(one, two))
-        return false;
+        return Verdict::REFUSED;
 
     if (one.isSpecial() && two.isSpecial()) {
         attempt_.pairs.trigger(one, two);
     } else if (auto* horseshoe = as<Horseshoe>(one.type() == ITEM_HORSESHOE ? &one : &two)) {
         attempt_.specials.triggerVerezBomb(*horseshoe, horseshoe == &one ? two.type() : one.type());
         horseshoe->discard();
-    } else if (!lookForMatches(board_).empty()) {
-        attempt_.setInnerState(FINDING_MATCHES);
     } else {
-        return false;
+        return lookForMatches(board_).empty() ? Verdict::REFUSED : Verdict::RUN;
     }
-    return true;
+    return Verdict::FIRED;
 }
 
 } // namespace harvelle

@@ -15,8 +15,16 @@ public:
     /// A horseshoe has no use for an egg or an animal.
     static bool refuses(const Item& one, const Item& two);
 
+    /// What became of a swap.
+    enum class Verdict {
+        MOVING,  ///< the pieces are still on their way
+        RUN,     ///< a run is to be harvested
+        FIRED,   ///< special pieces have fired
+        REFUSED, ///< the pieces are on their way back
+    };
+
     /// Once the two pieces have changed places, counts the move and sets it going, or swaps them back.
-    void judgeWhenArrived();
+    Verdict judgeWhenArrived();
 
     /// Whether it is one of the two pieces of the move that is being played out.
     bool wasSwapped(const Item* item) const {
@@ -30,8 +38,8 @@ private:
     Item* swipedTowards(const Tile& from, Point swipe) const;
     void swapItems(Item& one, Item& two);
 
-    /// False if the swap achieves nothing.
-    bool play(Item& one, Item& two);
+    /// Refused if the swap achieves nothing.
+    Verdict play(Item& one, Item& two);
 
     std::shared_ptr<Item> touched_; ///< held so that the pool does not reuse it under the finger
     std::optional<Point> firstTouch_;

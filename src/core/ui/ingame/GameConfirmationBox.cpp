@@ -17,7 +17,7 @@ GameConfirmationBox::GameConfirmationBox() : DialogBox("close_button_op1") {
 
 void GameConfirmationBox::leave() {
     // The level may have ended while the finger was down, and its result settles the lives.
-    if (InGame::getInstance().attempt()->gameState == GAME_OVER)
+    if (InGame::getInstance().attempt()->gameState() == GameState::OVER)
         return;
 
     playSound("click");

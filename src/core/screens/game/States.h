@@ -4,8 +4,17 @@
 
 namespace harvelle {
 
+/// Where a play of a level stands as a whole.
+enum class GameState : int {
+    IDLE = 0, ///< the pieces grow in, and the screen takes no touches
+    ON = 1,
+    OVER = 2,
+    SPECIAL = 3, ///< the end-of-level bonus
+    EGG_ANIMATION = 12,
+};
+
 /// The step of a move that the board is in.
-enum InnerState : int {
+enum class InnerState : int {
     STABLE = 0, ///< waiting for the player
     SWAPPING = 1,
     FINDING_MATCHES = 2,

@@ -1,4 +1,4 @@
-#include "core/screens/game/InnerState.h"
+#include "core/screens/game/States.h"
 
 namespace harvelle {
 
@@ -10,7 +10,7 @@ std::string_view getStateString(InnerState state) {
                                           "SILENT",          "LICORICE",
                                           "CHECK_FOR_GOALS", "CHECK_FOR_MOVES_TIME",
                                           "SHOOTING_STARS",  "SPECIAL_ITEM_IN_PROGRESS"};
-    return NAMES[state];
+    return NAMES[static_cast<int>(state)];
 }
 
 } // namespace harvelle
