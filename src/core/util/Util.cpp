@@ -13,7 +13,6 @@
 #include "core/objects/Vegetable.h"
 #include "core/objects/Wheel.h"
 #include "core/pools/VegetablePool.h"
-#include "core/ui/shop/BuyBoosterPopUp.h"
 #include "core/util/Language.h"
 #include "core/util/Log.h"
 #include "core/util/SharedUtil.h"
@@ -149,10 +148,6 @@ std::shared_ptr<Item> Util::getPresetItem(ItemType drawn, ItemType preset) {
         Log::d(TAG, "strange type: {}", static_cast<int>(code));
         return vegetables.getVegetable(ITEM_BROCCOLI);
     }
-}
-
-std::shared_ptr<BuyBoosterPopUp> Util::generateBoosterBuyPopUp(BoosterType boosterType) {
-    return std::make_shared<BuyBoosterPopUp>(boosterType);
 }
 
 bool Util::doAds() {

@@ -6,7 +6,6 @@
 
 namespace harvelle {
 
-class BuyBoosterPopUp;
 class Item;
 
 /// Small operations that belong to no one screen.
@@ -57,9 +56,6 @@ public:
 
     /// 0 for Sunday to 6 for Saturday, in local time.
     static int weekday();
-
-    /// The pop-up that sells a booster's pack, not yet shown.
-    static std::shared_ptr<BuyBoosterPopUp> generateBoosterBuyPopUp(BoosterType boosterType);
 
     /// Whether the promotion kit runs on this device.
     static bool doAds();

@@ -83,7 +83,7 @@ void GameUI::showGoalsPopUp() {
 }
 
 void GameUI::offerBooster(BoosterType type) {
-    Node& offer = foreground().addChild(Util::generateBoosterBuyPopUp(type));
+    Node& offer = foreground().addChild(std::make_shared<BuyBoosterPopUp>(type));
     offer.on(FarmEvents::BOOSTER_PURCHASED, [this] { updateBooster(); });
 }
 
