@@ -224,7 +224,12 @@ void Attempt::stepBonus() {
 void Attempt::judgeSwap() {
     switch (swapper.judgeWhenArrived()) {
     case Swapper::Verdict::MOVING:
-    case Swapper::Verdict::FIRED: // the effects hold the board
+        return;
+    case Swapper::Verdict::FIRED:
+        // The effects hold the board as they start; one that does not must not leave the swap to be judged
+        // again.
+        if (innerState_ == SWAPPING)
+            letFall();
         return;
     case Swapper::Verdict::RUN:
         return setInnerState(FINDING_MATCHES);
