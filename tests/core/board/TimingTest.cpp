@@ -80,8 +80,8 @@ std::optional<Seconds> untilHint(TextBoard& game, Seconds limit) {
 }
 
 TEST(BoardTimings, ASwipeAndItsCascadeKeepThePace) {
-    // The run of three lets the top row fall one cell, which makes a second run; its cells take the last
-    // piece.
+    // The run of three lets the top row fall one cell, into a second run; the piece above that run's end
+    // falls in turn. Each drop is a single pass, and the roof keeps new pieces out.
     TextBoard game;
     game.play({"5 2 2 6 / 1 1 2 1"});
     const auto changes = recordStates(game);
