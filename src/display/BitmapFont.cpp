@@ -3,6 +3,8 @@
 #include "display/Painter.h"
 #include "display/Xml.h"
 
+#include <optional>
+
 namespace display {
 namespace {
 
@@ -55,16 +57,27 @@ double BitmapFont::kerning(char32_t first, char32_t second) const {
     return found == kernings_.end() ? 0 : found->second / nativeSize_;
 }
 
-void BitmapFont::paint(Painter& painter, const Look& look, const TextLayout& layout, Color color) const {
+template <class Visit>
+void BitmapFont::forEachGlyph(const TextLayout& layout, const Visit& visit) const {
     const double scale = layout.size / nativeSize_;
     for (const auto& [character, pen] : layout.letters) {
         if (const Glyph* glyph = find(character)) {
             const Point corner = pen + glyph->offset * scale;
-            painter.draw(look, *page_, glyph->pixels,
-                         {corner.x, corner.y, glyph->pixels.width * scale, glyph->pixels.height * scale},
-                         color);
+            visit(*glyph, {corner.x, corner.y, glyph->pixels.width * scale, glyph->pixels.height * scale});
         }
     }
+}
+
+void BitmapFont::paint(Painter& painter, const Look& look, const TextLayout& layout, Color color) const {
+    forEachGlyph(layout, [&](const Glyph& glyph, const Rect& placed) {
+        painter.draw(look, *page_, glyph.pixels, placed, color);
+    });
+}
+
+Rect BitmapFont::inkOf(const TextLayout& layout) const {
+    std::optional<Rect> ink;
+    forEachGlyph(layout, [&](const Glyph&, const Rect& placed) { ink = ink ? ink->united(placed) : placed; });
+    return ink.value_or(layout.bounds);
 }
 
 } // namespace display

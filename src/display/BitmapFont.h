@@ -24,6 +24,9 @@ public:
 
     void paint(Painter& painter, const Look& look, const TextLayout& layout, Color color) const;
 
+    /// What the pictures of the laid-out letters cover; the layout's bounds for a text without any.
+    Rect inkOf(const TextLayout& layout) const;
+
 private:
     /// In the page's pixels.
     struct Glyph {
@@ -33,6 +36,9 @@ private:
     };
 
     const Glyph* find(char32_t character) const;
+    /// Each laid-out letter that has a picture, with where it is drawn.
+    template <class Visit>
+    void forEachGlyph(const TextLayout& layout, const Visit& visit) const;
 
     std::string name_;
     double nativeSize_;

@@ -101,6 +101,11 @@ Rect TextField::textBounds() const {
     return setting().layout.bounds;
 }
 
+Rect TextField::inkBounds() const {
+    const Setting& setting = this->setting();
+    return setting.font ? setting.font->inkOf(setting.layout) : setting.layout.bounds;
+}
+
 Rect TextField::localBounds() const {
     return {0, 0, box_.width, box_.height};
 }

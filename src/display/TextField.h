@@ -34,6 +34,9 @@ public:
 
     /// What the lines cover, in the field's own space.
     Rect textBounds() const;
+    /// What the letters' pictures cover, which may reach beyond the lines; a text in a typeface gives
+    /// what its lines cover.
+    Rect inkBounds() const;
 
     Rect localBounds() const override;
 

@@ -54,27 +54,48 @@ std::vector<Sight> lookAtScreen() {
     return sights;
 }
 
-Rect lettersOf(const Sight& sight) {
+namespace {
+
+Rect onStage(const Sight& sight, Rect (TextField::*measure)() const) {
     const auto* field = dynamic_cast<const TextField*>(sight.node);
     if (!field)
         return sight.bounds;
-    const Rect letters = field->textBounds();
+    const Rect letters = (field->*measure)();
     const Point from = field->localToGlobal(letters.at(Anchor::topLeft));
     const Point to = field->localToGlobal(letters.at(Anchor::bottomRight));
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-bool anyTextCovers(const std::vector<Sight>& sights, const NodeTest& isOver, const NodeTest& isBeneath) {
+bool anyOver(const std::vector<Sight>& sights, const NodeTest& isOver, const SightTest& isBeneath,
+             Rect (*measureOver)(const Sight&)) {
     for (std::size_t over = 0; over < sights.size(); ++over) {
         if (!sights[over].isText || !isOver(sights[over].node))
             continue;
         for (std::size_t under = 0; under < over; ++under) {
-            if (sights[under].isText && isBeneath(sights[under].node) &&
-                lettersOf(sights[over]).overlaps(lettersOf(sights[under])))
+            if (isBeneath(sights[under]) && measureOver(sights[over]).overlaps(lettersOf(sights[under])))
                 return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+Rect lettersOf(const Sight& sight) {
+    return onStage(sight, &TextField::textBounds);
+}
+
+Rect inkOf(const Sight& sight) {
+    return onStage(sight, &TextField::inkBounds);
+}
+
+bool anyTextCovers(const std::vector<Sight>& sights, const NodeTest& isOver, const NodeTest& isBeneath) {
+    return anyOver(
+        sights, isOver, [&](const Sight& sight) { return sight.isText && isBeneath(sight.node); }, lettersOf);
+}
+
+bool anyTextLiesOver(const std::vector<Sight>& sights, const NodeTest& isOver, const SightTest& isBeneath) {
+    return anyOver(sights, isOver, isBeneath, inkOf);
 }
 
 Matrix stageToScreen() {

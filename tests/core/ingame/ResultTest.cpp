@@ -39,8 +39,18 @@ TEST(WonBox, PaysByTheStarsReached) {
 }
 
 TEST(WonBox, ItsShoutsCoverNoneOfItsTextWhileItComesDown) {
-    for (const auto& [screen, language] :
-         {std::pair{"1024x768", "ru"}, {"1280x800", "en"}, {"2340x1080", "de"}}) {
+    // Its texts, and the pictures of the reward row and of Continue.
+    const SightTest isBoxContent = [](const Sight& sight) {
+        static const std::set<std::string> pictures{"menu_box_standard", "big_bg_box", "apple_big",
+                                                    "btnContinue"};
+        return isIn<GameWonBox>(sight.node) && !isIn<ShoutOut>(sight.node) &&
+               (sight.isText || pictures.contains(sight.words));
+    };
+    for (const auto& [screen, language] : {std::pair{"1024x768", "ru"},
+                                           {"1280x800", "en"},
+                                           {"2340x1080", "de"},
+                                           {"2520x1080", "fr"},
+                                           {"1600x1200", "es"}}) {
         Options options = withLevel({.amount = 150, .moves = 1, .stars = {1, 2, 150}});
         options.device.screen = platform::desktop::ScreenSize::parse(screen);
         options.device.language = language;
@@ -57,13 +67,13 @@ TEST(WonBox, ItsShoutsCoverNoneOfItsTextWhileItComesDown) {
                 if (isIn<ShoutOut>(sight.node))
                     shouts.insert(sight.words);
             }
-            EXPECT_FALSE(anyTextCovers(
-                sights, [](const Node* node) { return isIn<ShoutOut>(node); },
-                [](const Node* node) { return isIn<GameWonBox>(node) && !isIn<ShoutOut>(node); }))
+            EXPECT_FALSE(anyTextLiesOver(
+                sights, [](const Node* node) { return isIn<ShoutOut>(node); }, isBoxContent))
                 << language << " after " << waited.count() << " s";
         }
         EXPECT_TRUE(shouts.contains(Language::getString("STAR_3")) &&
-                    shouts.contains(Language::getString("LEVEL_SUCCESS")));
+                    shouts.contains(Language::getString("LEVEL_SUCCESS")))
+            << language;
     }
 }
 

@@ -12,7 +12,6 @@ namespace harvelle {
 namespace {
 
 constexpr double FONT_SIZE = 90;
-constexpr double RISE = 50;
 /// The rim of the letters reaches beyond their box.
 constexpr double ROPE_CLEARANCE = 20;
 
@@ -21,14 +20,15 @@ bool isDark(Color color) {
     return (color >> 8 & 0xFF) < 0xA0;
 }
 
-/// Where the letters of a text, or of the texts in a sprite, lie in its own space.
-Rect lettersOf(const Node& node) {
+/// Where the lines of a text, or of the texts in a sprite, lie in its own space; with `ink`, where their
+/// letters are drawn.
+Rect lettersOf(const Node& node, bool ink = false) {
     if (const auto* field = dynamic_cast<const TextField*>(&node))
-        return field->textBounds();
+        return ink ? field->inkBounds() : field->textBounds();
     std::optional<Rect> all;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         for (const auto& child : sprite->children()) {
-            const Rect placed = child->transform().apply(lettersOf(*child));
+            const Rect placed = child->transform().apply(lettersOf(*child, ink));
             all = all ? all->united(placed) : placed;
         }
     }
@@ -72,15 +72,21 @@ void ShoutOut::putBehind(RopeBox& front) {
     }
 }
 
+Rect ShoutOut::letters(bool ink) const {
+    return label_->transform().apply(lettersOf(*label_, ink));
+}
+
 void ShoutOut::narrowTo(double left, double right) {
-    const Rect letters = label_->transform().apply(lettersOf(*label_));
+    const Rect letters = this->letters();
     const double width = rising_->localToGlobal(letters.at(Anchor::right)).x -
                          rising_->localToGlobal(letters.at(Anchor::left)).x;
-    if (width <= right - left)
-        return;
-    const double factor = (right - left) / width;
-    const Point centre = letters.center();
-    label_->setScale(factor);
+    if (width > right - left)
+        shrinkBy((right - left) / width);
+}
+
+void ShoutOut::shrinkBy(double factor) {
+    const Point centre = letters().center();
+    label_->setScale(label_->scaleX() * factor);
     label_->setPosition(centre + (label_->position() - centre) * factor);
 }
 
@@ -101,6 +107,8 @@ ShoutOut::ShoutOut(std::string text, Seconds time, Color color, ShoutPlace place
         label.setColor(color);
         label_ = &label;
     }
+    if (const double height = letters(true).height; place.tallest > 0 && height > place.tallest)
+        shrinkBy(place.tallest / height);
     setTouchable(false);
     setAlpha(0);
     tween(time, CustomTransitions::easeBackToStart).fadeTo(1);

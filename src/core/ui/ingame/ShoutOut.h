@@ -12,12 +12,16 @@ class RopeBox;
 struct ShoutPlace {
     Sprite* on = nullptr;
     double y = Constants::STAGE_HEIGHT / 2.0;
+    /// Above 0, the letters shrink about their centre until what they draw is no taller than this.
+    double tallest = 0;
 };
 
 /// A large text that rises and fades over the stage, and then goes.
 class ShoutOut : public BrisklaneSprite {
 public:
     static constexpr Color PALE_YELLOW = 0xD5D258;
+    /// How far the letters rise in their time.
+    static constexpr double RISE = 50;
 
     static constexpr double MIDDLE = ShoutPlace{}.y;
     /// Above the won box once it has come down.
@@ -41,8 +45,12 @@ private:
     static ShoutOut* registered();
     static ShoutOut* registeredIn(const Sprite& sprite);
 
+    /// Where the lines of the text lie in the shout's own space, before they rise; with `ink`, where its
+    /// letters are drawn.
+    Rect letters(bool ink = false) const;
     /// Shrinks the text about its centre until it fits between these x of the stage.
     void narrowTo(double left, double right);
+    void shrinkBy(double factor);
 
     Sprite* rising_ = nullptr;
     Node* label_ = nullptr;

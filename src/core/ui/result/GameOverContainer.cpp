@@ -52,7 +52,7 @@ void GameOverContainer::showWon() {
     if (stars > 0) {
         const std::string number = std::to_string(stars);
         ShoutOut::doShoutOut(Language::getString("STAR_" + number), 1s, "star" + number, WHITE,
-                             {.on = &box, .y = box.praiseY()});
+                             box.praisePlace());
     }
     const int apples = APPLES_BY_STARS[stars];
     level_->applesCollected = apples;

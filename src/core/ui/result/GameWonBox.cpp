@@ -14,8 +14,8 @@
 namespace harvelle {
 namespace {
 
-/// Half the height of a shout's letters.
-constexpr double PRAISE_HALF_HEIGHT = 35;
+/// The praise keeps clear of the reward and of Continue by this much.
+constexpr double PRAISE_CLEARANCE = 1;
 
 } // namespace
 
@@ -23,7 +23,8 @@ GameWonBox::GameWonBox(std::shared_ptr<Level> level)
     : SlidingBoard("menue_field_01"), level_(std::move(level)) {
     const double middle = board().center().x;
     addLabel(Language::getString("GAME_WON_HEAD"), {100, 53, board().width - 200, 130}, Fonts::brown(50));
-    const Rect frame = addImage("menu_box_standard", {middle, 223}, Anchor::top).bounds();
+    reward_ = &addImage("menu_box_standard", {middle, 223}, Anchor::top);
+    const Rect frame = reward_->bounds();
 
     const Point light = frame.center() - Point{200, 0};
     add<RotatingLight>().setPosition(light);
@@ -46,8 +47,11 @@ GameWonBox::GameWonBox(std::shared_ptr<Level> level)
     slideIn(topAt(0.75));
 }
 
-double GameWonBox::praiseY() const {
-    return continue_->bounds().y - PRAISE_HALF_HEIGHT;
+ShoutPlace GameWonBox::praisePlace() {
+    const double top = reward_->bounds().bottom() + PRAISE_CLEARANCE;
+    const double bottom = continue_->bounds().y - PRAISE_CLEARANCE;
+    const double tallest = bottom - top - ShoutOut::RISE;
+    return {.on = this, .y = bottom - tallest / 2, .tallest = tallest};
 }
 
 void GameWonBox::submitScore(Level& level) {

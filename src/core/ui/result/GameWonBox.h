@@ -2,6 +2,7 @@
 
 #include "core/entities/Level.h"
 #include "core/ui/SlidingBoard.h"
+#include "core/ui/ingame/ShoutOut.h"
 
 namespace harvelle {
 
@@ -19,15 +20,16 @@ public:
     /// Counts the reward up. It is only shown here, not paid.
     void setApplesEarned(int apples);
 
-    /// Where a shout may start in the box's space, just above Continue, to rise into the clear stretch
-    /// below the reward.
-    double praiseY() const;
+    /// Where the praise shouts on the box: in the clear stretch between the reward and Continue, small
+    /// enough to rise through it without touching either.
+    ShoutPlace praisePlace();
 
 private:
     std::shared_ptr<Level> level_;
     CountUp* countUp_ = nullptr;
     Node* apple_ = nullptr;
     TextField* counter_ = nullptr;
+    Node* reward_ = nullptr;
     Node* continue_ = nullptr;
 };
 
