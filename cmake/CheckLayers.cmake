@@ -1,5 +1,5 @@
-# Fails on an include that points against game -> display -> platform, or that reaches a library which the
-# including layer may not use. Every include is resolved as the compiler would: a quoted one first beside its
+# Fails on an include that points against game -> display -> platform, that reaches a library which the
+# including layer may not use, or that takes the game's utilities or objects up into its screens and boxes. Every include is resolved as the compiler would: a quoted one first beside its
 # file, then from the src folder; an angled one from the src folder. What is found there is the game's own;
 # the rest comes from outside and must be on the layer's list.
 # Run as: cmake -DSOURCES=<the src folder> -P CheckLayers.cmake
@@ -60,6 +60,12 @@ set(game_files ".")
 set(game_reaches support platform display game)
 set(game_libraries standard fmt json pugixml)
 
+# Within the game, the utilities and the objects sit below the screens and the boxes, which use them. The one
+# include allowed upwards: the tracker files each purchase under the article ids that the shop's catalogue names.
+set(below_screens_files "^core/(util|objects)/")
+set(below_screens_shuns "^core/(screens|ui)/")
+set(below_screens_allowed "core/util/VerezTracker.cpp -> core/ui/shop/ArticleFactory.h")
+
 function(layer_of path result)
     foreach(layer IN ITEMS support desktop platform display program game)
         if(path MATCHES "${${layer}_files}")
@@ -79,6 +85,8 @@ foreach(layer IN LISTS layers)
 endforeach()
 
 set(directive "^[ \t]*(#|%:)[ \t]*")
+# Every directive that brings in a file: the compiler takes the last two as well.
+set(inclusion "(include_next|include|import)")
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.hpp ${SOURCES}/*.cpp ${SOURCES}/*.inl)
 foreach(file IN LISTS files)
     layer_of(${file} layer)
@@ -86,22 +94,22 @@ foreach(file IN LISTS files)
 
     file(STRINGS ${SOURCES}/${file} lines REGEX "${directive}")
     foreach(line IN LISTS lines)
-        if(NOT line MATCHES "${directive}include")
+        if(NOT line MATCHES "${directive}(include|import)")
             if(NOT line MATCHES "${directive}[a-z]+")
                 message(SEND_ERROR "${file}: cannot tell what this line directs: ${line}")
             endif()
             continue()
         endif()
         string(STRIP "${line}" include)
-        if(line MATCHES "${directive}include[ \t]*\"([^\"]+)\"[ \t]*(//.*|/\\*.*)?$")
-            set(name "${CMAKE_MATCH_2}")
+        if(line MATCHES "${directive}${inclusion}[ \t]*\"([^\"]+)\"[ \t]*(//.*|/\\*.*)?$")
+            set(name "${CMAKE_MATCH_3}")
             set(candidates "${folder}/${name}" "${name}")
-        elseif(line MATCHES "${directive}include[ \t]*<([^>]+)>[ \t]*(//.*|/\\*.*)?$")
-            set(name "${CMAKE_MATCH_2}")
+        elseif(line MATCHES "${directive}${inclusion}[ \t]*<([^>]+)>[ \t]*(//.*|/\\*.*)?$")
+            set(name "${CMAKE_MATCH_3}")
             set(candidates "${name}")
-        elseif(line MATCHES "${directive}include[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*(//.*|/\\*.*)?$")
+        elseif(line MATCHES "${directive}${inclusion}[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*(//.*|/\\*.*)?$")
             # A macro's header cannot be known from here, so only a library may be reached that way.
-            set(name "${CMAKE_MATCH_2}")
+            set(name "${CMAKE_MATCH_3}")
             set(candidates)
         else()
             message(SEND_ERROR "${file}: cannot read the include ${include}")
@@ -126,6 +134,10 @@ foreach(file IN LISTS files)
             layer_of(${found} reached)
             if(NOT reached IN_LIST ${layer}_reaches)
                 message(SEND_ERROR "${file}: ${include} reaches into ${reached}, which ${layer} may not include")
+            elseif(file MATCHES "${below_screens_files}" AND found MATCHES "${below_screens_shuns}"
+                   AND NOT "${file} -> ${found}" IN_LIST below_screens_allowed)
+                message(SEND_ERROR "${file}: ${include} reaches into the screens and boxes, which the utilities \
+and objects may not include")
             endif()
         elseif(NOT name MATCHES "${${layer}_outside}")
             message(SEND_ERROR "${file}: ${include} is none of the libraries that ${layer} may use")

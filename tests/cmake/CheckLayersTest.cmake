@@ -16,6 +16,11 @@ set(tree
     Game.h "#include \"display/Node.h\"\n#include <nlohmann/json.hpp>\n#include <pugixml.hpp>"
     core/ui/Box.cpp "#include \"Hud.h\"\n#include \"../../Game.h\"\n  #include \"Game.h\""
     core/ui/Hud.h "#pragma once"
+    core/ui/shop/ArticleFactory.h "#include \"../Hud.h\""
+    core/util/Log.h "#include \"Game.h\"\n#include \"../objects/Item.h\""
+    core/util/VerezTracker.cpp "#include \"core/ui/shop/ArticleFactory.h\"\n#include \"Log.h\""
+    core/objects/Item.h "#include \"core/util/Log.h\""
+    core/screens/Map.h "#include \"core/ui/Hud.h\"\n#include \"core/objects/Item.h\""
     main.cpp "#include \"Game.h\"\n#include \"platform/desktop/Window.h\"\n#include <iostream>")
 
 # Each planted line, the file that it goes into, and what the check must say.
@@ -35,6 +40,15 @@ set(plants
     "#include <SDL.h>" Game.h "is none of the libraries that game may use"
     "#include <unistd.h>" main.cpp "is none of the libraries that program may use"
     "#include FT_FREETYPE_H" display/Node.h "is none of the libraries that display may use"
+    "#import <png.h>" display/Node.h "is none of the libraries that display may use"
+    "#import \"../Game.h\"" display/Node.h "reaches into game"
+    "%:  import <core/ui/Hud.h>" display/Sprite.h "reaches into game"
+    "#include_next <png.h>" display/Node.h "is none of the libraries that display may use"
+    "#include_next \"Game.h\"" platform/Device.h "reaches into game"
+    "#include \"core/screens/Map.h\"" core/util/Log.h "reaches into the screens and boxes"
+    "#import \"../ui/Hud.h\"" core/objects/Item.h "reaches into the screens and boxes"
+    "#include \"../screens/Map.h\"" core/util/VerezTracker.cpp "reaches into the screens and boxes"
+    "#include \"core/ui/Hud.h\"" core/util/VerezTracker.cpp "reaches into the screens and boxes"
     "#include \\\n<png.h>" display/Node.h "cannot read the include"
     "# /* hidden */ include <png.h>" display/Node.h "cannot tell what this line directs")
 

@@ -1,12 +1,12 @@
 #include "core/util/SharedUtil.h"
 
-#include "core/screens/mapscreen/MapContainer.h"
 #include "core/util/Log.h"
 #include "core/util/Util.h"
 
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <utility>
 
 namespace harvelle {
 namespace {
@@ -48,6 +48,11 @@ constexpr std::uint32_t STORED_LOCKED = 4294967295;
 
 /// The stock of every pre-game booster in a store that has no table of them.
 constexpr int STOCK_WITHOUT_TABLE = 99;
+
+std::function<void(int)>& newLevelDoneListener() {
+    static std::function<void(int)> listener;
+    return listener;
+}
 
 platform::Store& store() {
     return Util::device().stores.open(SharedUtil::SO_NAME);
@@ -195,8 +200,13 @@ void SharedUtil::saveLevelsDone(int levelId) {
     Log::d(TAG, "saveLevelsDone: {} {}", done, levelId);
     if (levelId <= done)
         return;
-    MapContainer::getInstance().scrollToLevel(levelId);
+    if (newLevelDoneListener())
+        newLevelDoneListener()(levelId);
     store().set(LEVELS_COMPLETED, levelId);
+}
+
+void SharedUtil::onNewLevelDone(std::function<void(int)> listener) {
+    newLevelDoneListener() = std::move(listener);
 }
 
 int SharedUtil::openBossSeals() {

@@ -37,10 +37,13 @@ public:
     static int getStarsAchieved();
     static int loadLevelsDone();
 
-    /// These three keep the best of all tries. A new highest level also sends the map gliding to it.
+    /// These three keep the best of all tries. A new highest level is told to the listener before it is
+    /// stored.
     static void setAchievedStar(int level, int stars);
     static void setLevelScore(int level, int score);
     static void saveLevelsDone(int levelId);
+    /// The one listener that hears of a new highest level, such as the map that glides to it; empty for none.
+    static void onNewLevelDone(std::function<void(int)> listener);
 
     /// The level of the seal opened last; every seal up to it is open.
     static int openBossSeals();

@@ -48,10 +48,15 @@ MapContainer::MapContainer() : scroller_(*this, addPainting(*this), [this] { cli
     addLevelButtons();
     addBonusButtons();
     on(LevelButton::CHOSEN, [this] { onLevelChosen(); });
+    SharedUtil::onNewLevelDone([this](int level) { scrollToLevel(level); });
     Util::stage().on(display::KEY_DOWN, *this, [this](const display::KeyPress& press) {
         if (press.key == display::Key::back)
             askToExit();
     });
+}
+
+MapContainer::~MapContainer() {
+    SharedUtil::onNewLevelDone({});
 }
 
 void MapContainer::onFirstStaged() {

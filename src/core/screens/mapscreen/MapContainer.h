@@ -19,6 +19,7 @@ class RopeBox;
 class MapContainer : public Sprite, public support::Singleton<MapContainer> {
 public:
     MapContainer();
+    ~MapContainer() override;
 
     /// Shows the map at the last completed level.
     void initialize();
