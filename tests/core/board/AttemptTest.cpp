@@ -232,6 +232,17 @@ TEST(Attempt, LetsLicoriceOverrunABoardThatCannotBeShuffled) {
     EXPECT_TRUE(currentAttempt().levelEnd.gameLost());
 }
 
+TEST(Attempt, GoesBackToWhereItWasAfterTheEggsHoweverOftenItWasHeldForThem) {
+    TextBoard game;
+    game.play({"1 2 3"});
+    Attempt& attempt = currentAttempt();
+    attempt.holdForEggs();
+    attempt.holdForEggs();
+    EXPECT_EQ(attempt.gameState(), GameState::EGG_ANIMATION);
+    attempt.releaseEggs();
+    EXPECT_EQ(attempt.gameState(), GameState::ON);
+}
+
 TEST(Attempt, LeavesNothingBehindForTheNextLevel) {
     TextBoard game;
     for (const char* busy : {"H H", "H 1w 1 2", "1w 2w 3", "H 1s 2 1"}) {

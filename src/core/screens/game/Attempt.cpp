@@ -84,7 +84,9 @@ void Attempt::letFall() {
 }
 
 void Attempt::holdForEggs() {
-    stateBeforeEggs_ = std::exchange(gameState_, GameState::EGG_ANIMATION);
+    // A second run of eggs while the first evolves must not make the hold the state to go back to.
+    if (gameState_ != GameState::EGG_ANIMATION)
+        stateBeforeEggs_ = std::exchange(gameState_, GameState::EGG_ANIMATION);
 }
 
 void Attempt::releaseEggs() {

@@ -61,7 +61,8 @@ public:
     /// Goes on with the drop, once the effects that are under way have ended.
     void letFall();
 
-    /// Nothing is judged until the eggs that evolve now are done; then the level goes on where it was.
+    /// Nothing is judged until the eggs that evolve now are done; then the level goes on where it was,
+    /// however often the hold was asked for meanwhile.
     void holdForEggs();
     void releaseEggs();
 
