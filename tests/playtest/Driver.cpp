@@ -38,7 +38,7 @@ Driver::Driver(const Options& options) : TestDevice(options.device) {
     files.mediaFolders.insert(files.mediaFolders.end(), options.media.begin(), options.media.end());
     watch(BoardChecks());
     watch(StoreChecks());
-    watch(DeadEndCheck());
+    watch(DeadEndCheck(*this));
     if (!options.allowMissingMedia)
         watch([this] {
             if (!log.missingMedia.empty())

@@ -110,6 +110,10 @@ public:
     /// The game time since the driver was made, time away included.
     Seconds elapsed() const { return elapsed_; }
 
+    /// Set while the game is stepped in step with real time until a server has answered: the game time that
+    /// passes meanwhile is the server's doing, not the player's.
+    bool waitingForNetwork = false;
+
     /// Calls `check` after every step from now on.
     void watch(std::function<void()> check) { checks_.push_back(std::move(check)); }
 

@@ -6,6 +6,7 @@
 #include "core/util/SharedUtil.h"
 #include "playtest/BoardPlay.h"
 #include "playtest/Controls.h"
+#include "playtest/Driver.h"
 
 #include <fmt/core.h>
 
@@ -76,7 +77,10 @@ void DeadEndCheck::operator()() {
     stepsToNextLook_ = STEPS_BETWEEN_SCREEN_LOOKS;
 
     const bool leadsOn = Game::getInstance().loaded() && someTouchLeadsOn();
-    stuck_ = leadsOn ? 0s : stuck_ + STEPS_BETWEEN_SCREEN_LOOKS * platform::FRAME;
+    if (leadsOn)
+        stuck_ = 0s;
+    else if (!game_->waitingForNetwork)
+        stuck_ += STEPS_BETWEEN_SCREEN_LOOKS * platform::FRAME;
     if (stuck_ > SETTLE_LIMIT)
         throw Failure("dead end: nothing on screen takes a touch");
 }

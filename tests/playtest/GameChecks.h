@@ -6,6 +6,8 @@
 
 namespace playtest {
 
+class Driver;
+
 /// Called after every step, it throws Failure when apples, lives or a stock have become negative, or when
 /// completed levels or stars have fallen. What the store held at the first look is taken as it is.
 class StoreChecks {
@@ -23,12 +25,15 @@ private:
 };
 
 /// Called after every step, it throws Failure when for a long time no touch could have led anywhere: neither
-/// the map nor any control can be reached, those of the HUD's bar aside.
+/// the map nor any control can be reached, those of the HUD's bar aside. Time spent waiting for a server does
+/// not count: a screen that waits for its page is no dead end until the page has come or failed.
 class DeadEndCheck {
 public:
+    explicit DeadEndCheck(const Driver& game) : game_(&game) {}
     void operator()();
 
 private:
+    const Driver* game_;
     platform::Seconds stuck_{};
     int stepsToNextLook_ = 0;
 };

@@ -27,7 +27,14 @@ std::vector<display::Rect> webPages() {
 }
 
 void waitForNetwork(Driver& game, const std::function<bool()>& done) {
-    support::pumpUntil([&] { game.step(); }, done);
+    game.waitingForNetwork = true;
+    try {
+        support::pumpUntil([&] { game.step(); }, done);
+    } catch (...) {
+        game.waitingForNetwork = false;
+        throw;
+    }
+    game.waitingForNetwork = false;
 }
 
 void waitForVideoAd(Driver& game, const std::string& zone) {

@@ -5,6 +5,7 @@
 #include "core/ui/shop/ChineseShop.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/Util.h"
+#include "display/Runtime.h"
 #include "playtest/BoardPlay.h"
 #include "playtest/MapPlay.h"
 #include "playtest/Parallel.h"
@@ -12,6 +13,8 @@
 #include "playtest/Wayfinding.h"
 #include "playtest/WebPages.h"
 #include "playtest/commands/Command.h"
+#include "sdk/PreRoll.h"
+#include "sdk/WebPane.h"
 #include "support/HostileServer.h"
 
 #include <fmt/core.h>
@@ -295,10 +298,20 @@ private:
         game_.away(oneOf<Seconds>(random_, {0s, 0.4s, 3s, 90s, 25min}));
     }
 
-    /// On iOS the pre-roll covers the screen in black until its page is there, which takes real time.
+    /// On iOS the pre-roll covers the screen in black until its page is there or has failed, which takes real
+    /// time. Once the page has failed, a cover that stays is a dead end.
     void awaitPreRoll() {
-        if (server_)
-            waitForNetwork(game_, [this] { return !game_.sees("black") || game_.sees("SDKPic"); });
+        if (!server_)
+            return;
+        display::Owner waiting;
+        bool ended = false;
+        for (const auto& node : display::Runtime::getInstance().nativeStage().children()) {
+            if (auto* preRoll = dynamic_cast<PreRoll*>(node.get())) {
+                preRoll->on(WebPane::COMPLETE, waiting, [&ended] { ended = true; });
+                preRoll->on(WebPane::ERROR, waiting, [&ended] { ended = true; });
+            }
+        }
+        waitForNetwork(game_, [&] { return ended || !game_.sees("black") || game_.sees("SDKPic"); });
     }
 
     /// Each start meets other pages.
