@@ -219,6 +219,32 @@ TEST(PageLoaderTest, APageThatTheEngineWorksOnForTooLongFails) {
     EXPECT_EQ(outcome->page, nullptr);
 }
 
+TEST(PageLoaderTest, APageThatWaitsForAThreadForTooLongFails) {
+    LoopbackServer server;
+    server.answer("/slow", {.fault = Fault::hangs});
+    server.answer("/page", {"<p>x"});
+    PageLoader pages(20s, 300ms);
+    std::optional<PageOutcome> outcome;
+    const auto load = [&] {
+        outcome.reset();
+        auto ticket = pages.load({server.address("/page"), 200, 100},
+                                 [&](PageOutcome done) { outcome = std::move(done); });
+        support::pumpUntil([&] { pages.poll(); }, [&] { return outcome.has_value(); });
+        return ticket;
+    };
+    {
+        // Requests that hang keep every page thread, so the page waits for its turn.
+        std::vector<std::unique_ptr<Transfer>> busy;
+        for (int i = 0; i < PageLoader::THREADS; ++i)
+            busy.push_back(pages.load({server.address("/slow"), 200, 100}, [](PageOutcome) {}));
+        load();
+        EXPECT_THAT(outcome->error, HasSubstr("too long"));
+    }
+    load();
+    EXPECT_EQ(outcome->error, "");
+    EXPECT_NE(outcome->page, nullptr);
+}
+
 TEST(PixelAllowanceTest, BoundsEachPageAndAllTogether) {
     constexpr long PAGE = PixelAllowance::PER_PAGE;
     std::atomic<long> allPages = 0;

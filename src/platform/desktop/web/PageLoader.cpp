@@ -27,8 +27,6 @@ constexpr int RESOURCE_ROUNDS = 2;
 /// How soon a thread notices that its page has been given up while it waits for the network.
 constexpr Seconds NOTICE_TIME{0.01};
 
-constexpr int THREADS = 4;
-
 /// So that the game's thread goes first.
 constexpr int NICENESS = 10;
 
@@ -39,6 +37,12 @@ struct GivenUp {};
 
 struct PageLoader::Job {
     Job(Request request, Seconds timeout) : request(std::move(request)), timeout(timeout) {}
+
+    /// On a page thread, when it takes the job.
+    void begin() {
+        const std::scoped_lock lock(mutex);
+        queued = Clock::now() - made;
+    }
 
     /// On a page thread.
     void run();
@@ -54,9 +58,13 @@ struct PageLoader::Job {
         return std::exchange(outcome, std::nullopt);
     }
 
+    /// What the page has waited for a thread, and what the engine has worked on it since.
     Clock::duration workTime() {
         const std::scoped_lock lock(mutex);
-        return worked + (workingSince ? Clock::now() - *workingSince : Clock::duration::zero());
+        const Clock::time_point now = Clock::now();
+        if (!queued)
+            return now - made;
+        return *queued + worked + (workingSince ? now - *workingSince : Clock::duration::zero());
     }
 
     const Request request;
@@ -90,11 +98,14 @@ private:
 
     std::mutex mutex;
     std::optional<PageOutcome> outcome;
+    const Clock::time_point made = Clock::now();
+    std::optional<Clock::duration> queued;
     Clock::duration worked{};
     std::optional<Clock::time_point> workingSince;
 };
 
 void PageLoader::Job::run() {
+    begin();
     PageOutcome done;
     try {
         done = build();
@@ -175,7 +186,7 @@ public:
     /// False if there is no thread to run it.
     bool add(std::function<void()> task) {
         const std::scoped_lock lock(mutex_);
-        if (idle_ == 0 && threads_ < THREADS) {
+        if (idle_ == 0 && threads_ < PageLoader::THREADS) {
             try {
                 std::thread([this] { work(); }).detach();
                 ++threads_;

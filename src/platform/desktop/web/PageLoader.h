@@ -24,8 +24,12 @@ struct PageOutcome {
 /// nobody waits for any more finishes it, touching nothing but the page, and then takes the next.
 class PageLoader {
 public:
-    /// The longest that the engine may work on one page, besides the time that its requests take.
+    /// The longest that one page may wait for a thread and then be worked on by the engine, besides the time
+    /// that its requests take.
     static constexpr Seconds WORK_BUDGET{3};
+
+    /// The page threads of the process, which all loaders share.
+    static constexpr int THREADS = 4;
 
     struct Request {
         std::string address;
@@ -46,8 +50,8 @@ public:
     /// `onDone` is called once, by a later `poll`. Dropping the ticket gives the load up, and then it is not.
     [[nodiscard]] std::unique_ptr<Transfer> load(Request request, Handler onDone);
 
-    /// Hands over what has been loaded, and fails the loads that the engine works on for too long. A handler
-    /// may load again, and may drop any ticket.
+    /// Hands over what has been loaded, and fails the loads that wait and are worked on for too long. A
+    /// handler may load again, and may drop any ticket.
     void poll();
 
 private:
