@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
             .start = [](platform::Device& device) { return std::make_unique<harvelle::Harvelle>(device); }};
         if (const auto options = desktop::Options::parse(argc, argv, program.version))
             desktop::run(program, *options);
-        return 0;
+        return desktop::leave(0);
     } catch (const std::exception& error) {
         std::cerr << "harvelle: " << error.what() << '\n';
-        return 1;
+        return desktop::leave(1);
     }
 }

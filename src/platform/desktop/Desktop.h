@@ -17,4 +17,8 @@ struct Program {
 /// starting is thrown, as one line.
 void run(const Program& program, const Options& options);
 
+/// For `main` to return once `run` is over: `status`, or, while a page is still being worked on, nothing, for
+/// the process then ends here with `status`.
+int leave(int status);
+
 } // namespace platform::desktop

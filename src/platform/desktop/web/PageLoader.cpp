@@ -200,6 +200,11 @@ public:
         return true;
     }
 
+    bool busy() {
+        const std::scoped_lock lock(mutex_);
+        return working_ > 0 || !waiting_.empty();
+    }
+
 private:
     void work() {
         setpriority(PRIO_PROCESS, 0, NICENESS); // on Linux, of the calling thread alone
@@ -208,11 +213,14 @@ private:
             ++idle_;
             changed_.wait(lock, [this] { return !waiting_.empty(); });
             --idle_;
-            const std::function<void()> task = std::move(waiting_.front());
+            ++working_;
+            std::function<void()> task = std::move(waiting_.front());
             waiting_.pop_front();
             lock.unlock();
             task();
+            task = nullptr; // what the page leaves goes while the thread counts as working
             lock.lock();
+            --working_;
         }
     }
 
@@ -221,6 +229,7 @@ private:
     std::deque<std::function<void()>> waiting_;
     int threads_ = 0;
     int idle_ = 0;
+    int working_ = 0;
 };
 
 } // namespace
@@ -255,6 +264,10 @@ std::unique_ptr<Transfer> PageLoader::load(Request request, Handler onDone) {
     if (!started)
         job->settle({.error = "There is no thread for the page"});
     return std::make_unique<Ticket>(*this, job.get());
+}
+
+bool PageLoader::busy() {
+    return Pool::get().busy();
 }
 
 void PageLoader::poll() {

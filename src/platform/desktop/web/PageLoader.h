@@ -54,6 +54,9 @@ public:
     /// handler may load again, and may drop any ticket.
     void poll();
 
+    /// Whether a page thread is at work or has work waiting, even on pages that nobody waits for any more.
+    static bool busy();
+
 private:
     struct Job;
     class Ticket;
