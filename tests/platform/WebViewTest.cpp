@@ -138,6 +138,7 @@ TEST_F(WebViewTest, APageThatCannotBeShownEndsInAnError) {
         {HostileServer::reply(HostileServer::Page::slowStyles), "too long a selector"},
         {HostileServer::reply(HostileServer::Page::costlyStyles), "would take too long"},
         {HostileServer::reply(HostileServer::Page::deepBoxes), "too deeply nested"},
+        {HostileServer::reply(HostileServer::Page::manyRules), "too long to lay out"},
         {{"<link rel=stylesheet href=/costly.css>" + repeated("<div>", 40)}, "would take too long"},
     };
     server.answer("/costly.css", {"@import url(/costlier.css);", "text/css"});

@@ -10,6 +10,8 @@ namespace {
 constexpr int NESTING = 60;
 constexpr int PICTURES = 40;
 constexpr int PICTURE_SIDE = 4000;
+constexpr int RULES = 500;
+constexpr int PARAGRAPHS = 1990; ///< just short of the most tags that a page may have
 
 std::string repeated(std::string_view text, int count) {
     std::string all;
@@ -48,6 +50,10 @@ LoopbackServer::Reply HostileServer::reply(Page page) {
         return {nestedUnder(10)};
     case Page::deepBoxes:
         return {repeated("<b style='display: inline-block'>", 40) + "x"};
+    case Page::manyRules:
+        return {"<style>" +
+                repeated("p { color: red; margin: 1px; padding: 1px; border: 1px solid red }\n", RULES) +
+                "</style>" + repeated("<p>", PARAGRAPHS)};
     case Page::hugePictures: {
         std::string pictures;
         for (int i = 0; i < PICTURES; ++i)

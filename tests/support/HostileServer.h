@@ -13,15 +13,16 @@ public:
         slowStyles,   ///< under 1 KB, and a selector that litehtml would match in exponential time
         costlyStyles, ///< selectors of a length that is allowed, on a tree too deep for them
         deepBoxes,    ///< boxes in boxes that each lay their content out again
+        manyRules,    ///< within every bound, but each of its tags meets hundreds of rules: seconds of work
         hugePictures, ///< forty pictures of 4000 x 4000
         endless,
         hangs,
         garbage,
     };
 
-    static constexpr std::array ALL_PAGES{Page::slowStyles,   Page::costlyStyles, Page::deepBoxes,
-                                          Page::hugePictures, Page::endless,      Page::hangs,
-                                          Page::garbage};
+    static constexpr std::array ALL_PAGES{Page::slowStyles, Page::costlyStyles, Page::deepBoxes,
+                                          Page::manyRules,  Page::hugePictures, Page::endless,
+                                          Page::hangs,      Page::garbage};
 
     HostileServer();
 
