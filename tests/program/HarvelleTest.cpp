@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <tuple>
 
 namespace {
 
@@ -131,20 +132,27 @@ TEST_F(Program, ASignalDeactivatesBeforeTheEnd) {
 TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
     using Page = support::HostileServer::Page;
     support::HostileServer server;
-    server.serve(Page::slowStyles, Page::hugePictures, Page::costlyStyles);
     const std::string settings = home.write(
         "settings.json", fmt::format(R"({{"requestTimeout": 2, "device": {{"manufacturer": "Android"}},
                         "adServer": {{"host": "127.0.0.1", "port": {}, "pageZone": "page", "buttonZone": "button"}},
                         "videoAds": {{"address": "{}", "other": {{"appId": "a", "prerollZone": "p",
                             "levelZone0": "l", "levelZone1": "l", "levelZone2": "l", "levelZone3": "l"}}}}}})",
                                      server.port(), server.settings().videoAds.address));
-    Process game(
-        command({"SDL_VIDEODRIVER=offscreen"}, {"--verbose", "--size", "320x200", "--settings", settings}));
-    ASSERT_TRUE(logs(game, "Game: done")) << game.errors();
-    ASSERT_TRUE(logs(game, "The pre-roll is done")) << game.errors();
-    // The button's page and its pictures may still be on their way.
-    game.signal(SIGTERM);
-    EXPECT_EQ(game.exitCode(), 0) << game.errors();
+    // Pages that the bounds refuse, then pages that keep the page threads at work as the game ends.
+    for (const auto& [delivery, button, video] :
+         {std::tuple{Page::slowStyles, Page::hugePictures, Page::costlyStyles},
+          {Page::manyRules, Page::manyRules, Page::manyRules}}) {
+        remove_all(data);
+        server.serve(delivery, button, video);
+        Process game(command({"SDL_VIDEODRIVER=offscreen"},
+                             {"--verbose", "--size", "320x200", "--settings", settings}));
+        ASSERT_TRUE(logs(game, "Game: done")) << game.errors();
+        ASSERT_TRUE(logs(game, "The pre-roll is done")) << game.errors();
+        // The button's page and its pictures may still be on their way.
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.exitCode(), 0) << game.errors();
+        EXPECT_TRUE(stored("timestamp").is_number());
+    }
 }
 
 TEST_F(Program, APipeInPlaceOfTheLogIsLeftAloneAndTheGamePlaysOn) {
