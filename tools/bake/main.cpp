@@ -2,6 +2,7 @@
 #include "ContactSheet.h"
 #include "Job.h"
 #include "Levels.h"
+#include "Specimen.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -21,6 +22,30 @@ int runBake(bake::Order order) {
     for (const std::string& error : report.errors)
         fmt::print(stderr, "error: {}\n", error);
     return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+struct SpecimenOrder {
+    bake::fs::path style;
+    bake::fs::path output;
+    std::vector<std::string> lines;
+    bake::fs::path language;
+    int count = 120;
+    std::string background = "#8fb565";
+};
+
+/// The lines, then the closest pairs of the language.
+void writeSpecimen(const SpecimenOrder& order) {
+    const bake::PaintedFont font = bake::paintFont(order.style);
+    std::vector<std::string> lines = order.lines;
+    if (!order.language.empty()) {
+        constexpr int PAIRS_A_LINE = 12;
+        std::ranges::copy(bake::closestPairs(font, bake::neighboursIn(bake::readFile(order.language)),
+                                             order.count, PAIRS_A_LINE),
+                          std::back_inserter(lines));
+    }
+    if (lines.empty())
+        throw std::runtime_error("nothing to set: give lines or a language");
+    bake::setText(font, lines, order.background).save(order.output);
 }
 
 } // namespace
@@ -54,11 +79,27 @@ int main(int argc, char** argv) try {
     auto* levels = app.add_subcommand("levels", "Tabulate how loud the baked sounds of a folder are");
     levels->add_option("folder", baked, "A folder of Ogg files")->required()->check(CLI::ExistingDirectory);
 
+    SpecimenOrder specimen;
+    auto* fonts = app.add_subcommand("specimen", "Set lines and a language's closest pairs in a font style");
+    fonts->option_defaults()->always_capture_default();
+    fonts->add_option("style", specimen.style, "A font style, NAME.xml")
+        ->required()
+        ->check(CLI::ExistingFile);
+    fonts->add_option("-o,--output", specimen.output, "The PNG to write")->required();
+    fonts->add_option("--line", specimen.lines, "A line of text (repeatable)");
+    fonts->add_option("--language", specimen.language, "A language file")->check(CLI::ExistingFile);
+    fonts->add_option("--count", specimen.count, "How many of its closest pairs")->check(CLI::PositiveNumber);
+    fonts->add_option("--background", specimen.background, "As #rrggbb");
+
     CLI11_PARSE(app, argc, argv);
     if (*media)
         return runBake(order);
     if (*levels) {
         fmt::print("{}", bake::levelTable(bake::levelsIn(baked)));
+        return EXIT_SUCCESS;
+    }
+    if (*fonts) {
+        writeSpecimen(specimen);
         return EXIT_SUCCESS;
     }
     bake::contactSheet(drawings, style).save(sheetFile);
