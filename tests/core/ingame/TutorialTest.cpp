@@ -1,9 +1,14 @@
 #include "core/screens/Tutorial/Tutorial.h"
 #include "Game.h"
 #include "core/entities/Booster.h"
+#include "core/screens/Tutorial/TutorialUseBooster.h"
+#include "core/ui/ingame/BoosterInGame.h"
 #include "core/ui/ingame/GameUI.h"
+#include "playtest/Controls.h"
 #include "playtest/MapPlay.h"
 #include "playtest/PlainLevel.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +104,40 @@ TEST(Tutorial, ABoosterLessonTopsItsStockUpAndEndsWithItsButton) {
         EXPECT_EQ(game.stored("boosterPlusOne"), stocks);
         choose(game, Booster::picture(booster));
         EXPECT_FALSE(teaches(game));
+    }
+}
+
+TEST(Tutorial, ABoosterLessonsArrowEndsOnTheRimOfItsButtonOnEveryScreen) {
+    const std::pair<int, BoosterType> lessons[] = {{Tutorial::SICKLE, BOOSTER_SICKLE},
+                                                   {Tutorial::TRACTOR, BOOSTER_TRACTOR},
+                                                   {Tutorial::TORNADO, BOOSTER_TORNADO},
+                                                   {Tutorial::GIFT_BOX, BOOSTER_GIFT},
+                                                   {Tutorial::WATERING_CAN, BOOSTER_WATERING_CAN}};
+    for (const char* screen : {"1024x768", "1280x800", "2340x1080", "2560x1080"}) {
+        Options options = progress(1);
+        options.device.screen = platform::desktop::ScreenSize::parse(screen);
+        for (std::size_t i = 0; i < std::size(lessons); ++i) {
+            const PlainLevel level{.tutorial = lessons[i].first, .pieces = {{{8, 8}, ITEM_FLOWER}}};
+            options.files[fmt::format("media/levels/level{}.xml", i + 2)] = level.file();
+        }
+        Driver game(options);
+        game.start();
+        for (std::size_t i = 0; i < std::size(lessons); ++i) {
+            SCOPED_TRACE(fmt::format("{}, lesson {}", screen, lessons[i].first));
+            game.level(static_cast<int>(i + 2));
+            game.wait(1s);
+            const auto tutorials = shown<TutorialUseBooster>();
+            ASSERT_EQ(tutorials.size(), 1U);
+            const std::vector<Sight> sights = game.sights();
+            const auto picture = std::ranges::find_if(sights, [&](const Sight& sight) {
+                return sight.words == Booster::picture(lessons[i].second) && isIn<BoosterInGame>(sight.node);
+            });
+            ASSERT_NE(picture, sights.end());
+            const Point away = tutorials[0]->arrowTip() - picture->node->globalBounds().center();
+            const double fromMiddle = std::hypot(away.x, away.y);
+            EXPECT_GT(fromMiddle, 30);
+            EXPECT_LT(fromMiddle, 50);
+        }
     }
 }
 

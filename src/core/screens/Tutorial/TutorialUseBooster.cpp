@@ -7,6 +7,48 @@
 #include <cmath>
 
 namespace harvelle {
+namespace {
+
+constexpr double ARROW_SCALE = 1.5;
+
+/// The parts of "tut_arrow" along its length, in the picture's units: the rounded tail, the straight shaft,
+/// which stretches to any length, and the head. Its tip is near the picture's right edge.
+constexpr double TAIL_END = 20;
+constexpr double HEAD_START = 90;
+constexpr double TIP = 157;
+constexpr double AXIS_Y = 38;
+
+/// The round part of a booster button, where its picture is, in the button's units.
+constexpr Point DISC_CENTRE{49, 48};
+
+/// How far from the disc's centre the tip stops: on its wooden rim, clear of the booster's picture.
+constexpr double TIP_RADIUS = 44;
+
+/// Where the arrow begins: at the plate's right edge, this far above its middle. Rising from there, the arrow
+/// passes below the bubble even on the narrowest screen.
+constexpr double TAIL_RISE = 30;
+
+/// The arrow lying along the x axis with its tail on the origin, its tip `length` from it.
+std::shared_ptr<Sprite> stretchedArrow(double length) {
+    const Texture picture = Assets::getTexture("tut_arrow");
+    const double height = picture.height();
+    const double shaft = std::max(0.0, length / ARROW_SCALE - (TAIL_END + TIP - HEAD_START));
+    auto arrow = std::make_shared<Sprite>();
+    double x = 0;
+    for (const auto& [from, to, stretch] : {std::tuple{0.0, TAIL_END, 1.0},
+                                            {TAIL_END, HEAD_START, shaft / (HEAD_START - TAIL_END)},
+                                            {HEAD_START, picture.width(), 1.0}}) {
+        auto& part = arrow->add<Image>(picture.region({from, 0, to - from, height}));
+        part.setPosition({x, 0});
+        part.setScaleX(ARROW_SCALE * stretch);
+        part.setScaleY(ARROW_SCALE);
+        x += part.width();
+    }
+    arrow->setPivot({0, AXIS_Y * ARROW_SCALE});
+    return arrow;
+}
+
+} // namespace
 
 TutorialUseBooster::TutorialUseBooster(const Grid<Tile*>& tiles, std::string text, BoosterInGame& button)
     : Tutorial(tiles, {std::move(text)}) {
@@ -21,14 +63,17 @@ TutorialUseBooster::TutorialUseBooster(const Grid<Tile*>& tiles, std::string tex
     hole->setBlendMode(BlendMode::erase);
     draw(hole);
 
+    // The arrow runs from the plate towards the middle of the button's disc and ends on its rim, however
+    // far the column stands from the plate on a wide screen.
     const Rect plate = drawExhibit(Booster::picture(booster.type()), 1.5);
-    const Point way = button.globalBounds().at({0.375, 0.5}) - plate.center();
-    const double distance = std::hypot(way.x, way.y);
-    const auto arrow = Assets::getImage("tut_arrow");
-    arrow->alignPivot(Anchor::left);
-    arrow->scaleToWidth(std::min(1.5 * arrow->width(), distance - plate.width / 2 - 70));
+    const Point tail{plate.right(), plate.center().y - TAIL_RISE};
+    const Point way = button.localToGlobal(DISC_CENTRE) - tail;
+    const Point along = way * (1 / std::hypot(way.x, way.y));
+    arrowTip_ = button.localToGlobal(DISC_CENTRE - along * TIP_RADIUS);
+    const Point length = arrowTip_ - tail;
+    const auto arrow = stretchedArrow(std::hypot(length.x, length.y));
     arrow->setRotation(std::atan2(way.y, way.x));
-    arrow->setPosition(plate.center() + way * ((plate.width / 2 + 10) / distance));
+    arrow->setPosition(tail);
     draw(arrow);
 }
 

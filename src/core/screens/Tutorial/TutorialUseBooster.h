@@ -10,6 +10,12 @@ class BoosterInGame;
 class TutorialUseBooster : public Tutorial {
 public:
     TutorialUseBooster(const Grid<Tile*>& tiles, std::string text, BoosterInGame& button);
+
+    /// Where the arrow's tip is, on the stage.
+    Point arrowTip() const { return arrowTip_; }
+
+private:
+    Point arrowTip_;
 };
 
 } // namespace harvelle
