@@ -137,8 +137,9 @@ TEST(Fonts, EveryPairOfEveryLanguageStandsApartInEveryStyle) {
                 EXPECT_GE(gaps.back(), least) << closestPairs(font, {{first, second}}, 1, 1)[0];
             }
             std::ranges::nth_element(gaps, gaps.begin() + gaps.size() / 2);
-            if (language.stem() == "ru")
+            if (language.stem() == "ru") {
                 EXPECT_GT(faceGap(font, U'ь', U'!'), gaps[gaps.size() / 2]);
+            }
         }
     }
 }

@@ -29,7 +29,12 @@ constexpr double TIP_RADIUS = 44;
 constexpr double TAIL_RISE = 30;
 
 /// The arrow lying along the x axis with its tail on the origin, its tip `length` from it.
-std::shared_ptr<Sprite> stretchedArrow(double length) {
+struct StretchedArrow {
+    std::shared_ptr<Sprite> sprite;
+    Point tip; ///< in the sprite's own units
+};
+
+StretchedArrow stretchedArrow(double length) {
     const Texture picture = Assets::getTexture("tut_arrow");
     const double height = picture.height();
     const double shaft = std::max(0.0, length / ARROW_SCALE - (TAIL_END + TIP - HEAD_START));
@@ -45,7 +50,7 @@ std::shared_ptr<Sprite> stretchedArrow(double length) {
         x += part.width();
     }
     arrow->setPivot({0, AXIS_Y * ARROW_SCALE});
-    return arrow;
+    return {arrow, {x - (picture.width() - TIP) * ARROW_SCALE, AXIS_Y * ARROW_SCALE}};
 }
 
 } // namespace
@@ -69,12 +74,13 @@ TutorialUseBooster::TutorialUseBooster(const Grid<Tile*>& tiles, std::string tex
     const Point tail{plate.right(), plate.center().y - TAIL_RISE};
     const Point way = button.localToGlobal(DISC_CENTRE) - tail;
     const Point along = way * (1 / std::hypot(way.x, way.y));
-    arrowTip_ = button.localToGlobal(DISC_CENTRE - along * TIP_RADIUS);
-    const Point length = arrowTip_ - tail;
-    const auto arrow = stretchedArrow(std::hypot(length.x, length.y));
+    const Point length = button.localToGlobal(DISC_CENTRE - along * TIP_RADIUS) - tail;
+    const auto [arrow, tip] = stretchedArrow(std::hypot(length.x, length.y));
     arrow->setRotation(std::atan2(way.y, way.x));
     arrow->setPosition(tail);
     draw(arrow);
+    // Taken from the arrow as it was drawn, so that a test of it sees what the player sees.
+    arrowTip_ = arrow->localToGlobal(tip);
 }
 
 } // namespace harvelle
