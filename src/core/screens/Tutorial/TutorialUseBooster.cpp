@@ -24,11 +24,10 @@ constexpr Point DISC_CENTRE{49, 48};
 /// How far from the disc's centre the tip stops: on its wooden rim, clear of the booster's picture.
 constexpr double TIP_RADIUS = 44;
 
-/// Where the arrow begins: at the plate's right edge, this far above its middle. Rising from there, the arrow
-/// passes below the bubble even on the narrowest screen.
+/// Where the arrow's picture has its top-left corner: at the plate's right edge, this far above its middle.
 constexpr double TAIL_RISE = 30;
 
-/// The arrow lying along the x axis with its tail on the origin, its tip `length` from it.
+/// The arrow lying along the x axis with its top-left corner on the origin, its tip `length` along from it.
 struct StretchedArrow {
     std::shared_ptr<Sprite> sprite;
     Point tip; ///< in the sprite's own units
@@ -49,7 +48,6 @@ StretchedArrow stretchedArrow(double length) {
         part.setScaleY(ARROW_SCALE);
         x += part.width();
     }
-    arrow->setPivot({0, AXIS_Y * ARROW_SCALE});
     return {arrow, {x - (picture.width() - TIP) * ARROW_SCALE, AXIS_Y * ARROW_SCALE}};
 }
 
@@ -69,15 +67,18 @@ TutorialUseBooster::TutorialUseBooster(const Grid<Tile*>& tiles, std::string tex
     draw(hole);
 
     // The arrow runs from the plate towards the middle of the button's disc and ends on its rim, however
-    // far the column stands from the plate on a wide screen.
+    // far the column stands from the plate on a wide screen. Its picture's top-left corner stays put, so it
+    // turns until its middle line, which lies below that corner, runs through the disc's centre.
     const Rect plate = drawExhibit(Booster::picture(booster.type()), 1.5);
-    const Point tail{plate.right(), plate.center().y - TAIL_RISE};
-    const Point way = button.localToGlobal(DISC_CENTRE) - tail;
-    const Point along = way * (1 / std::hypot(way.x, way.y));
-    const Point length = button.localToGlobal(DISC_CENTRE - along * TIP_RADIUS) - tail;
-    const auto [arrow, tip] = stretchedArrow(std::hypot(length.x, length.y));
-    arrow->setRotation(std::atan2(way.y, way.x));
-    arrow->setPosition(tail);
+    const Point corner{plate.right(), plate.center().y - TAIL_RISE};
+    const Point way = button.localToGlobal(DISC_CENTRE) - corner;
+    const double distance = std::hypot(way.x, way.y);
+    const double belowCorner = AXIS_Y * ARROW_SCALE;
+    const double turn = std::atan2(way.y, way.x) - std::asin(std::min(1.0, belowCorner / distance));
+    const double reach = std::sqrt(std::max(0.0, distance * distance - belowCorner * belowCorner));
+    const auto [arrow, tip] = stretchedArrow(reach - TIP_RADIUS);
+    arrow->setRotation(turn);
+    arrow->setPosition(corner);
     draw(arrow);
     // Taken from the arrow as it was drawn, so that a test of it sees what the player sees.
     arrowTip_ = arrow->localToGlobal(tip);
