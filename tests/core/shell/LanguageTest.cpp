@@ -1,5 +1,9 @@
 #include "core/util/Language.h"
+#include "core/screens/Tutorial/Tutorial.h"
+#include "core/ui/AboutBox.h"
+#include "playtest/Controls.h"
 #include "playtest/MapPlay.h"
+#include "playtest/PlainLevel.h"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +21,16 @@ std::multiset<std::string> placeholdersIn(const std::string& text) {
 
 Language::Texts textsOf(const platform::Files& files, std::string_view code) {
     return Language::parse(files.read("media/lang/" + std::string(code) + ".txt").value());
+}
+
+template <class Box>
+std::vector<std::string> textsIn(const Driver& game) {
+    std::vector<std::string> texts;
+    for (const Sight& sight : game.sights()) {
+        if (sight.isText && isIn<Box>(sight.node))
+            texts.push_back(sight.words);
+    }
+    return texts;
 }
 
 TEST(Language, ReadsEntriesWithoutTrimmingAndLetsTheLastWin) {
@@ -61,6 +75,31 @@ TEST(Language, EveryLanguageHasEveryKeyWithItsPlaceholders) {
     };
     for (const std::string_view code : Language::CODES)
         EXPECT_THAT(placeholdersByKey(code), testing::ContainerEq(placeholdersByKey("en"))) << code;
+}
+
+TEST(Language, TheCreditsAndTheLessonOfAnUnknownCodeSpeakThePlayersLanguage) {
+    const auto creditsAndLesson = [](std::string_view code) {
+        Driver game(withLevel({.tutorial = 99}, {{"levelsCompleted", 1}, {"lang", std::string(code)}}));
+        game.start();
+        choose(game, "button_bl");
+        std::vector<std::string> texts = textsIn<AboutBox>(game);
+        choose(game, "close_button");
+        game.level(2);
+        game.wait(3s);
+        for (std::string& text : textsIn<Tutorial>(game))
+            texts.push_back(std::move(text));
+        return texts;
+    };
+    const std::vector<std::string> english = creditsAndLesson(Language::ENGLISH);
+    ASSERT_EQ(english.size(), 2);
+    for (const std::string_view code : Language::CODES) {
+        if (code == Language::ENGLISH)
+            continue;
+        const std::vector<std::string> texts = creditsAndLesson(code);
+        EXPECT_EQ(texts.size(), english.size()) << code;
+        for (const std::string& text : texts)
+            EXPECT_THAT(english, testing::Not(testing::Contains(text))) << code;
+    }
 }
 
 TEST(Language, EveryFontHasEveryLetterOfEveryText) {

@@ -106,7 +106,7 @@ std::shared_ptr<Tutorial> makeOverlay(int code, const Grid<Tile*>& tiles) {
     if (code == Tutorial::BOSS)
         return std::make_shared<TutorialBoss>(tiles);
 
-    const Tutorial::Lesson fallBack{.text = "This is a not implemented tutorial!", .closeButton = true};
+    const Tutorial::Lesson fallBack{.text = Language::getString("TUTORIAL_FALLBACK"), .closeButton = true};
     return std::make_shared<Tutorial>(tiles, fallBack);
 }
 
