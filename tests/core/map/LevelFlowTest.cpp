@@ -127,6 +127,32 @@ TEST(LevelFlow, OnlyTheBoostersChosenForThisStartAreUsed) {
     EXPECT_EQ(game.stored("boosterPregame"), std::vector({1, 2, bought - 1, 2}));
 }
 
+TEST(LevelFlow, ABoosterBoughtOnThePreGameBoardShowsItsStockAsAFreshBoardWould) {
+    const auto marks = [](const Driver& game) {
+        int buy = 0;
+        int chosen = 0;
+        for (const Sight& sight : game.sights()) {
+            buy += sight.words == "booster_buy_button_round";
+            chosen += sight.words == "goal_accomplished";
+        }
+        return std::pair(buy, chosen);
+    };
+    Driver game(progress(4, 3, {{"boosterPregame", {2, 2, 0, 2}}, {"savedApples", 9999}}));
+    game.start();
+    tapLevel(game, 4);
+    EXPECT_EQ(marks(game), std::pair(1, 0));
+
+    choose(game, "booster_startup_02_big");
+    choose(game, "Buy");
+    EXPECT_EQ(marks(game), std::pair(0, 0));
+    choose(game, "booster_startup_02_big");
+    EXPECT_EQ(marks(game), std::pair(0, 1));
+
+    choose(game, "close_button");
+    tapLevel(game, 4);
+    EXPECT_EQ(marks(game), std::pair(0, 0));
+}
+
 TEST(LevelFlow, ThePreGameControlsStayOnTheirBoardOnEveryShapeOfScreen) {
     for (const char* screen : {"1024x768", "1280x800", "2520x1080"}) {
         Options options = progress(4);

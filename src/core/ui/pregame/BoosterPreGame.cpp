@@ -34,12 +34,14 @@ std::string BoosterPreGame::pictureName(PreGameBoosterType type) {
 }
 
 void BoosterPreGame::reset() {
-    update();
     select(false);
+    update();
 }
 
 void BoosterPreGame::update() {
-    count_->setText(std::to_string(SharedUtil::getBoosterPregameCount(type_)));
+    const int stock = SharedUtil::getBoosterPregameCount(type_);
+    count_->setText(std::to_string(stock));
+    buyMark_->setVisible(stock <= 0);
 }
 
 Rect BoosterPreGame::localBounds() const {
@@ -64,7 +66,6 @@ void BoosterPreGame::select(bool selected) {
     selected_ = selected;
     InGame::getInstance().initBoosters[type_] = selected;
     selectionMark_->setVisible(selected);
-    buyMark_->setVisible(SharedUtil::getBoosterPregameCount(type_) <= 0);
 }
 
 } // namespace harvelle

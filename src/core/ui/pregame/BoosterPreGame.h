@@ -16,7 +16,7 @@ public:
 
     /// Takes the choice back, and shows the stock as it is now.
     void reset();
-    /// After a purchase: the count changes at once, the marks with the next touch.
+    /// After a purchase: the count and the buy mark follow the new stock; the choice waits for a touch.
     void update() override;
     /// The picture at rest, without its marks.
     Rect localBounds() const override;
