@@ -2,10 +2,13 @@
 #include "core/screens/game/Attempt.h"
 #include "core/screens/mapscreen/MapContainer.h"
 #include "core/ui/HUD.h"
+#include "core/ui/shop/BuyPreGameBoosterPopUp.h"
 #include "core/util/Language.h"
+#include "playtest/Controls.h"
 #include "playtest/MapPlay.h"
 #include "playtest/PlainLevel.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace harvelle {
@@ -200,6 +203,33 @@ TEST(LevelFlow, TheBuyPopUpKeepsItsCloseButtonApartFromThePreGameBoardsOwn) {
         for (int step = 0; step < 20; ++step) {
             game.wait(0.05s);
             expectApart();
+        }
+    }
+}
+
+TEST(LevelFlow, TheBuyPopUpsTitleKeepsClearOfItsCloseButtonInEveryLanguage) {
+    // Letters that run up to the cross read as if it belonged to the title.
+    constexpr double CLEAR = 14;
+    for (const std::string_view language : Language::CODES) {
+        for (const char* screen : {"1024x768", "1280x800", "2340x1080"}) {
+            Options options =
+                progress(4, 2, {{"boosterPregame", {0, 0, 0, 0}}, {"lang", std::string(language)}});
+            options.device.screen = platform::desktop::ScreenSize::parse(screen);
+            Driver game(options);
+            game.start();
+            tapLevel(game, 4);
+            for (int type = 0; type < 4; ++type) {
+                choose(game, fmt::format("booster_startup_0{}_big", type));
+                const std::string title = Language::getString(fmt::format("PREGAME_BOOSTER_TOPIC_{}", type));
+                const Rect letters = lettersOf(*game.find(title));
+                for (const Sight& sight : game.sights()) {
+                    if (sight.words == "close_button" && isIn<BuyPreGameBoosterPopUp>(sight.node)) {
+                        EXPECT_GE(sight.bounds.x - letters.right(), CLEAR)
+                            << language << ' ' << screen << ' ' << title;
+                    }
+                }
+                choose(game, "close_button");
+            }
         }
     }
 }

@@ -15,6 +15,8 @@ constexpr A::Id PACKS[] = {A::PRE_GAME_BOOSTER_MOVES_TIME, A::PRE_GAME_BOOSTER_S
                            A::PRE_GAME_BOOSTER_COLORBOMB, A::PRE_GAME_BOOSTER_LICORICE};
 
 constexpr double CLOSE_INSET = 20;
+/// Between the title's longest line and the close button, so that the cross stands apart from the letters.
+constexpr double TITLE_CLEARANCE = 16;
 
 } // namespace
 
@@ -27,7 +29,7 @@ BuyPreGameBoosterPopUp::BuyPreGameBoosterPopUp(PreGameBoosterType boosterID,
     // This board is narrower than the pre-game board by about a close button's width, so that on its
     // corner the close button would slide in and out right beside the pre-game board's own.
     closeBtn()->place(board().at(Anchor::topRight) + Point{-CLOSE_INSET, CLOSE_INSET}, Anchor::topRight);
-    const double beside = width - closeBtn()->bounds().x;
+    const double beside = width - closeBtn()->bounds().x + TITLE_CLEARANCE;
     addLabel(Language::getString("PREGAME_BOOSTER_TOPIC_" + std::to_string(boosterID)),
              {beside, 40, width - 2 * beside, 60}, Fonts::pink(50));
     addLabel(Language::getString("BOOSTE_BUY_DISC", A::getAmount(shopID_), A::getPrice(shopID_)),
