@@ -157,6 +157,27 @@ TEST(Shop, ASaleBadgeHidesNoPriceAndNoTitle) {
     expectBadgeClear("-50%");
 }
 
+TEST(Shop, ThePurchaseToastHidesNoTextOfTheLivesTilesOnAnyScreen) {
+    for (const char* screen : {"1024x768", "1280x800", "2340x1080"}) {
+        Options options = progress(20, 2, {{"savedApples", 20000}, {"savedLives", 2}, {"lang", "ru"}});
+        options.device.screen = platform::desktop::ScreenSize::parse(screen);
+        Driver game(options);
+        game.start();
+        openLives(game);
+        dragStrip(game);
+        game.press("500");
+        game.wait(0.6s);
+        const std::vector<Sight> sights = game.sights();
+        const auto toast = std::ranges::find(sights, "purchaseInfo", &Sight::words);
+        ASSERT_NE(toast, sights.end()) << screen;
+        for (const Sight& sight : sights) {
+            if (sight.isText && tileOf(sight.node)) {
+                EXPECT_FALSE(lettersOf(sight).overlaps(toast->bounds)) << screen << ' ' << sight.words;
+            }
+        }
+    }
+}
+
 TEST(Shop, ALifeBoughtWithFullLivesIsRefunded) {
     Driver game(progress(20, 2, {{"savedApples", 800}}));
     game.start();

@@ -51,8 +51,8 @@ void ChineseArticle::moveSaleBadge(Point topLeft) {
 
 void ChineseArticle::addBack() {
     setChildIndex(addImage(BACK), 0);
-    addLabel(ArticleFactory::getTitle(id_), Rect::around({back_.width / 2, 280}, {back_.width * 0.75, 110}),
-             Fonts::brown(30));
+    title_ = &addLabel(ArticleFactory::getTitle(id_),
+                       Rect::around({back_.width / 2, 280}, {back_.width * 0.75, 110}), Fonts::brown(30));
 }
 
 Rect ChineseArticle::addFramed(std::string_view picture, Point center) {
@@ -66,7 +66,10 @@ void ChineseArticle::buy() {
     if (!ChineseSuccessfullPayFuctions::buy(id_))
         return;
     playSound("successfull_bought_sound_op1");
-    PurchaseInfo::show(Language::getString("PURCHASE_GOOD"));
+    PurchaseInfo& toast = PurchaseInfo::show(Language::getString("PURCHASE_GOOD"));
+    // The smaller cards of a squarer screen bring their titles up to where the toast pops up.
+    if (title_)
+        toast.keepAbove(title_->globalBounds().y);
 }
 
 ChinesePackageArticle::ChinesePackageArticle(std::string_view id, std::string_view picture)

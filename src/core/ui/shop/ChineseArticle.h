@@ -29,6 +29,7 @@ private:
     std::string id_;
     Rect back_;
     BrisklaneSprite* saleBadge_ = nullptr;
+    TextField* title_ = nullptr;
 };
 
 /// Lives: one picture on a card.

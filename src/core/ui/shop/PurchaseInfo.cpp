@@ -2,6 +2,8 @@
 
 #include "core/util/Util.h"
 
+#include <algorithm>
+
 namespace harvelle {
 
 PurchaseInfo& PurchaseInfo::show(std::string text) {
@@ -11,6 +13,7 @@ PurchaseInfo& PurchaseInfo::show(std::string text) {
 PurchaseInfo::PurchaseInfo(std::string text) {
     Image& back = addImage("purchaseInfo", {}, Anchor::center);
     back.setScale(1.6);
+    halfHeight_ = back.height() / 2;
     addLabel(std::move(text), Rect::around({}, {back.width() * 0.9, back.height() * 0.9}), Fonts::brown(40));
 
     setPosition(Util::stageRect().center());
@@ -19,6 +22,10 @@ PurchaseInfo::PurchaseInfo(std::string text) {
     setScale(0);
     tween(0.5s, Transition::easeOutBack).fadeTo(1).scaleTo(1);
     tween(0.5s, Transition::easeInBack).after(1s).fadeTo(0).scaleTo(0).thenDispose();
+}
+
+void PurchaseInfo::keepAbove(double bottom) {
+    setY(std::min(y(), bottom - halfHeight_));
 }
 
 } // namespace harvelle

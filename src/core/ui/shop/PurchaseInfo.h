@@ -11,6 +11,12 @@ public:
     static PurchaseInfo& show(std::string text);
 
     explicit PurchaseInfo(std::string text);
+
+    /// Moves up, if need be, so that at full size it ends above this y of the stage.
+    void keepAbove(double bottom);
+
+private:
+    double halfHeight_ = 0;
 };
 
 } // namespace harvelle
