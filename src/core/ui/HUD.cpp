@@ -109,6 +109,10 @@ double HUD::coveredTop() const {
     return bar_ && visible() && stage() ? HUDBar::planksBottom() : 0;
 }
 
+double HUD::coveredTopBetween(double left, double right) const {
+    return bar_ && visible() && stage() ? bar_->bottomBetween(left, right) : 0;
+}
+
 void HUD::onLivesBoxPlus() {
     if (!chineseShop_)
         chineseShop_ = ChineseShop::makeLivesShop();

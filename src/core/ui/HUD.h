@@ -43,6 +43,10 @@ public:
     /// How far down from the stage's top the bar hides what lies beneath it: 0 while the HUD is hidden.
     double coveredTop() const;
 
+    /// How far down the bar and what stands on it reach between these two x of the stage: 0 while the HUD
+    /// is hidden.
+    double coveredTopBetween(double left, double right) const;
+
     /// Opens the lives shop.
     void onLivesBoxPlus();
 

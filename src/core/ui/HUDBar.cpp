@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace harvelle {
 namespace {
 
@@ -43,6 +45,18 @@ double HUDBar::planksBottom() {
     return Assets::getTexture("hud").height() - PLANKS_SHADOW;
 }
 
+double HUDBar::bottomBetween(double left, double right) const {
+    double bottom = planksBottom();
+    const auto reach = [&](Rect place) {
+        if (place.x < right && left < place.right())
+            bottom = std::max(bottom, place.bottom());
+    };
+    for (const Node* part : standing_)
+        reach(part->globalBounds());
+    reach(wheel_->coverage());
+    return bottom;
+}
+
 void HUDBar::addPlanks() {
     const double plankWidth = Assets::getTexture("hud").width();
     const double stretched = plankWidth + 4;
@@ -53,6 +67,7 @@ void HUDBar::addPlanks() {
 void HUDBar::addWallet(HUD& hud) {
     wallet_ = &add<BrisklaneSprite>();
     const Rect apples = wallet_->addImage("box_apples", {40, TOP}).bounds();
+    standing_.push_back(wallet_);
     applesBoxNumber_ = &wallet_->addLabel(
         "", {apples.x + 60, TOP + 11, COUNTER_BOX.width, COUNTER_BOX.height}, Fonts::white(30));
 
@@ -72,21 +87,23 @@ void HUDBar::addWallet(HUD& hud) {
 void HUDBar::addButtonRow(HUD& hud) {
     Button& community = addButton("button_fb", openCommunityPage);
     soundButton_ = &add<SoundButton>();
-    auto& wheel = add<WheelOfFortuneButton>();
+    wheel_ = &add<WheelOfFortuneButton>();
     Button& about = addButton("button_bl", [&hud] { hud.addAboutBox(); });
 
     double right = Constants::STAGE_WIDTH - 150;
-    for (Node* button : std::initializer_list<Node*>{&community, soundButton_, &wheel, &about}) {
+    for (Node* button : std::initializer_list<Node*>{&community, soundButton_, wheel_, &about}) {
         button->place({right, TOP}, Anchor::topRight);
         right -= button->width() + 25;
+        if (button != wheel_)
+            standing_.push_back(button);
     }
 }
 
 void HUDBar::addCornerShopButton(HUD& hud) {
     const Point corner = Util::stageRect().at(Anchor::topRight);
-    addButton("shop_button", "shop_button_press", [&hud] {
-        hud.openCornerShop();
-    }).place(corner, Anchor::topRight);
+    Button& shop = addButton("shop_button", "shop_button_press", [&hud] { hud.openCornerShop(); });
+    shop.place(corner, Anchor::topRight);
+    standing_.push_back(&shop);
 
     Image& glow = addImage("shop_glow_button", corner, Anchor::topRight);
     glow.setAlpha(0);

@@ -6,6 +6,7 @@ namespace harvelle {
 
 class HUD;
 class SoundButton;
+class WheelOfFortuneButton;
 
 /// What the HUD shows along the top of the stage: the counters, a row of buttons and the shop button.
 class HUDBar : public BrisklaneSprite {
@@ -17,6 +18,10 @@ public:
 
     /// The lower edge of the planks, above the shadow that they cast.
     static double planksBottom();
+
+    /// The lower edge of the counters and buttons that stand between these two x of the stage, or of the
+    /// planks where none does.
+    double bottomBetween(double left, double right) const;
 
     void showApples(int apples);
 
@@ -36,10 +41,13 @@ private:
     void addButtonRow(HUD& hud);
     void addCornerShopButton(HUD& hud);
 
+    /// The counters and the buttons but the wheel's, which hang lower than the planks.
+    std::vector<const Node*> standing_;
     BrisklaneSprite* wallet_ = nullptr;
     TextField* applesBoxNumber_ = nullptr;
     TextField* livesBoxNumber_ = nullptr;
     SoundButton* soundButton_ = nullptr;
+    WheelOfFortuneButton* wheel_ = nullptr;
 };
 
 } // namespace harvelle

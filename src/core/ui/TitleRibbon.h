@@ -12,7 +12,11 @@ public:
 
     void setText(std::string text);
 
+    /// The middle of the ribbon, which stands higher than its ends, in the parent's space.
+    Rect plate() const;
+
 private:
+    Image* ribbon_ = nullptr;
     TextField* label_ = nullptr;
 };
 

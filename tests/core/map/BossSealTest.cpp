@@ -1,5 +1,7 @@
 #include "core/screens/mapscreen/BossSeal.h"
 
+#include "core/util/Language.h"
+#include "platform/desktop/GlRenderer.h"
 #include "playtest/MapPlay.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,40 @@ TEST(BossSeal, StaysShutForAnAppleTooFewAndCountsAfreshNextTime) {
     choose(game, "Open now: 100");
     EXPECT_EQ(game.stored("savedApples"), 99);
     EXPECT_EQ(game.stored("chineseOpenBossSeals"), 13);
+}
+
+TEST(BossSeal, TheBoxsRibbonLeavesTheWheelsBadgeReadableOnEveryShapeOfScreen) {
+    for (const char* screen : {"1024x768", "1280x800", "2340x1080"}) {
+        Options options = beforeTheSeal(25, 0);
+        options.device.drawn = true;
+        options.device.screen = platform::desktop::ScreenSize::parse(screen);
+        Driver game(options);
+        game.start();
+        game.wait(2s);
+        const std::optional<Sight> badge = game.find(Language::getString("FREE"));
+        ASSERT_TRUE(badge) << screen;
+        const display::Rect letters = stageToScreen().apply(lettersOf(*badge));
+        const auto badgePixels = [&] {
+            game.application().draw();
+            const platform::Bitmap frame = game.glRenderer().readBack();
+            std::vector<std::uint8_t> pixels;
+            for (int y = static_cast<int>(letters.y); y < static_cast<int>(letters.bottom()); ++y) {
+                const std::uint8_t* row = frame.at(static_cast<int>(letters.x), y);
+                pixels.insert(pixels.end(), row, row + 4 * static_cast<int>(letters.width));
+            }
+            return pixels;
+        };
+        // A fresh context may draw its first frames a shade apart; compare with the picture that stays.
+        std::vector<std::uint8_t> alone = badgePixels();
+        for (int frames = 1; alone != badgePixels(); ++frames) {
+            ASSERT_LT(frames, 5) << screen;
+            alone = badgePixels();
+        }
+
+        tapLevel(game, 13);
+        ASSERT_TRUE(game.sees("25/27")) << screen;
+        EXPECT_TRUE(badgePixels() == alone) << screen;
+    }
 }
 
 } // namespace

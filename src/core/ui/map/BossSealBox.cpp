@@ -1,17 +1,27 @@
 #include "core/ui/map/BossSealBox.h"
 
 #include "Fonts.h"
+#include "core/ui/HUD.h"
 #include "core/ui/TitleRibbon.h"
 #include "core/ui/shop/ArticleFactory.h"
 #include "core/util/Language.h"
 #include "core/util/SoundManager.h"
 
+#include <algorithm>
+
 namespace harvelle {
+namespace {
+
+constexpr double TOP = 100;
+/// Between the ribbon and what stands on the HUD's bar.
+constexpr double CLEARANCE = 4;
+
+} // namespace
 
 BossSealBox::BossSealBox(int stars, int starsNeeded, int price, const Callback& onBuyOut)
     : MapOfferBox("menue_field_01") {
     const double width = board().width;
-    add<TitleRibbon>(board(), Language::getString("MORE_STARS_REQ"));
+    const auto& ribbon = add<TitleRibbon>(board(), Language::getString("MORE_STARS_REQ"));
     addStarCount(stars, starsNeeded);
     addLabel(Language::getString("SEAL_TEXT"), {0.1 * width, 290, 0.8 * width, 90}, Fonts::brown(36));
 
@@ -23,7 +33,12 @@ BossSealBox::BossSealBox(int stars, int starsNeeded, int price, const Callback& 
     addAnswer(std::make_shared<BLButton>(Language::getString("QUIT_OK"), BLButton::BLUE), 513, [] {});
 
     centerHorizontally();
-    animateIn(100);
+    // The box lies above the HUD. On a narrow stage the middle of its ribbon comes under the HUD's buttons,
+    // so it drops far enough to leave them clear.
+    const Rect plate = ribbon.plate();
+    const double left = x() + plate.x * scaleX();
+    const double hud = HUD::getHUDInstance().coveredTopBetween(left, left + plate.width * scaleX());
+    animateIn(std::max(TOP, hud + CLEARANCE - plate.y * scaleY()));
 }
 
 void BossSealBox::addStarCount(int stars, int starsNeeded) {

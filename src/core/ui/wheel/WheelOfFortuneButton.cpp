@@ -21,6 +21,7 @@ WheelOfFortuneButton::WheelOfFortuneButton()
     badge_.addLabel(Language::getString("FREE"), Rect::around({}, {bubble.width - 10, bubble.height - 4}),
                     Fonts::white(22));
     badge_.setPosition(face.at(Anchor::bottom) + Point{0, 4});
+    badgeAtRest_ = Rect::around(badge_.position(), bubble.size());
     badge_.setTouchable(false);
     badge_.setVisible(false);
     badge_.setScale(0);
@@ -50,6 +51,15 @@ void WheelOfFortuneButton::update() {
 
 Rect WheelOfFortuneButton::localBounds() const {
     return {0, 0, button_.upTexture().width(), button_.upTexture().height()};
+}
+
+Rect WheelOfFortuneButton::coverage() const {
+    const Rect face = globalBounds();
+    if (!free_)
+        return face;
+    const Point topLeft = localToGlobal(badgeAtRest_.at(Anchor::topLeft));
+    const Point bottomRight = localToGlobal(badgeAtRest_.at(Anchor::bottomRight));
+    return face.united({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
 }
 
 void WheelOfFortuneButton::openWheel() {

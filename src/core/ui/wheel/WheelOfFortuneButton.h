@@ -13,6 +13,8 @@ public:
     void update();
     /// The button at rest, without its badge.
     Rect localBounds() const override;
+    /// On the stage, what the button covers at most: with its badge at full size while it wears one.
+    Rect coverage() const;
 
 private:
     void onFirstStaged() override;
@@ -20,6 +22,7 @@ private:
 
     Button& button_;
     BrisklaneSprite& badge_;
+    Rect badgeAtRest_;
     std::weak_ptr<Node> wheel_;
     bool free_ = false;
 };
