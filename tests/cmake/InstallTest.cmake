@@ -2,7 +2,23 @@
 # entry and the metainfo pass their validators, and the icon that the entry names, without a path, is there in the
 # usual sizes.
 # Run as: cmake -DBUILD=<the build folder> -DPREFIX=<a scratch folder> -P InstallTest.cmake
+# With -DSOURCE=<the source folder>, BUILD is first made anew as ./play makes it, from the release preset and with
+# only the targets that ./play builds, so that the install is held to what a player's tree has.
 cmake_minimum_required(VERSION 3.25)
+
+if(SOURCE)
+    file(REMOVE_RECURSE ${BUILD})
+    execute_process(COMMAND ${CMAKE_COMMAND} --preset release -B ${BUILD} --log-level=WARNING
+        WORKING_DIRECTORY ${SOURCE} OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+        message(FATAL_ERROR "The release preset does not configure: ${errors}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target harvelle media
+        OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+        message(FATAL_ERROR "The player's build fails: ${said}")
+    endif()
+endif()
 
 set(sizes 16 24 32 48 64 128 256 512)
 
@@ -32,9 +48,10 @@ execute_process(COMMAND ${desktop-file-validate_program} ${entries} RESULT_VARIA
 if(NOT code EQUAL 0 OR said)
     message(SEND_ERROR "desktop-file-validate refuses the entry: ${said}")
 endif()
-execute_process(COMMAND ${appstreamcli_program} validate --no-net ${metainfos}
+# Its pedantic notes count too: the plain check passes a description that names no release.
+execute_process(COMMAND ${appstreamcli_program} validate --no-net --pedantic ${metainfos}
     RESULT_VARIABLE code OUTPUT_VARIABLE said ERROR_VARIABLE said)
-if(NOT code EQUAL 0)
+if(NOT code EQUAL 0 OR said MATCHES "(^|\n)[EWIP]: ")
     message(SEND_ERROR "appstreamcli refuses the metainfo: ${said}")
 endif()
 
@@ -53,6 +70,13 @@ file(STRINGS ${entries} exec REGEX "^Exec=")
 string(REGEX REPLACE "^Exec=\"?([^\" ]+)\"?.*" "\\1" program "${exec}")
 if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
     message(SEND_ERROR "The entry starts ${program}, which is not installed")
+endif()
+
+# The release that software centres show is the one that the program says it is.
+execute_process(COMMAND ${program} --version OUTPUT_VARIABLE version RESULT_VARIABLE code)
+string(REGEX MATCH "[0-9][0-9.]*" version "${version}")
+if(NOT code EQUAL 0 OR NOT metainfo MATCHES "<release version=\"${version}\"")
+    message(SEND_ERROR "The metainfo's release is not ${version}, which the program prints")
 endif()
 
 file(STRINGS ${entries} icon REGEX "^Icon=")

@@ -6,6 +6,7 @@
 #include "core/util/SharedUtil.h"
 #include "playtest/TextBoard.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace playtest {
@@ -117,6 +118,36 @@ TEST(Attempt, TurnsTheMovesLeftIntoWavesOfStars) {
     EXPECT_GE(currentAttempt().level()->score, 150 + 3 * 16 * 50);
 }
 
+TEST(Attempt, ScoresAStarForThePiecesOfItsRowAndColumn) {
+    // The move meets the goal and leaves vegetables in one row only, and nothing but the roof's rock above
+    // them: whichever a star hits, it scores the same.
+    const struct {
+        const char* name;
+        const char* before;
+        Swap swap;
+        int stars;
+        int score;
+    } WAVES[] = {
+        {"gaps and empty cells score nothing", "1 1 2 1 3 2 3", LAST_OF_FOUR, 1, 150 + (4 + 1) * 50},
+        {"a rock, blockers and an egg score", "1 1 e 1 R R R R R / 2 3 2 R I F e R R", LAST_OF_FOUR, 1,
+         150 + (9 + 1) * 50},
+        {"the second star of a row finds what the first left", "1 1 2 1 3 R 2 3", LAST_OF_FOUR, 2,
+         150 + (5 + 1) * 50 + (1 + 1) * 50},
+    };
+
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        TextBoard game({.seed = seed});
+        for (const auto& wave : WAVES) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", wave.name, seed));
+            game.play({.board = wave.before, .spareMove = false, .amount = 150, .moves = 1 + wave.stars});
+            game.swap(wave.swap);
+            settle(game);
+            EXPECT_TRUE(levelIsOver());
+            EXPECT_EQ(game.score(), wave.score);
+        }
+    }
+}
+
 TEST(Attempt, IsLostWithTheLastMoveAndGoesOnAfterAContinue) {
     TextBoard game;
     game.play({.board = "1 1 2 1", .amount = 200, .moves = 1});
@@ -209,6 +240,38 @@ TEST(Attempt, ShufflesWhenTheOnlySwapsAreRefusedOnes) {
         EXPECT_TRUE(currentAttempt().waitsForPlayer());
         EXPECT_TRUE(lookForMatches(currentAttempt().board()).empty());
         EXPECT_EQ(game.score(), 150);
+    }
+}
+
+TEST(Attempt, HoldsLicoriceBackWhileTheShuffledBoardSettles) {
+    TextBoard game;
+    game.play({.board = "1 1 2 1 / R R R R R R R / L 3 4 2 3 4 2", .spareMove = false});
+    game.swap(LAST_OF_FOUR);
+    game.waitFor(Language::getString("NO_MORE_MOVES"));
+    EXPECT_EQ(std::ranges::count(game.picture(), 'L'), 2);
+    settle(game);
+    EXPECT_EQ(std::ranges::count(game.picture(), 'L'), 2);
+}
+
+TEST(Attempt, ShufflesIntoABoardWithAMoveAndNoRun) {
+    // Two kinds on rows that rocks keep apart, so that most deals hold a run: which ones, the seed decides.
+    const std::string rows = "1 2 1 2 1 2 1 / R R R R R R R / 2 1 2 1 2 1 2";
+    const auto expectPlayable = [](int score) {
+        EXPECT_TRUE(lookForMatches(currentAttempt().board()).empty());
+        EXPECT_FALSE(BoardView(currentAttempt().board()).standingSwaps().empty());
+        EXPECT_EQ(TextBoard::score(), score);
+    };
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        TextBoard game({.seed = seed});
+        game.play({.board = rows, .spareMove = false});
+        expectPlayable(0);
+
+        game.play({.board = "3 3 4 3 / R R R R R R R / " + rows, .spareMove = false});
+        game.swap(LAST_OF_FOUR);
+        game.waitFor(Language::getString("NO_MORE_MOVES"));
+        settle(game);
+        expectPlayable(150);
     }
 }
 

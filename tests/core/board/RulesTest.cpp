@@ -2,6 +2,7 @@
 #include "core/screens/game/Attempt.h"
 #include "playtest/TextBoard.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace playtest {
@@ -166,6 +167,47 @@ TEST(BoardRules, BlockersAndCovers) {
         {"a hit holds licorice back", "3 L L 1 1 2 1", {{0, 6}, {0, 5}}, "3 L _ _ _ _ 2", 150, SETTLED},
         {"so do eggs that merge beside it", "3 L e e 2 e", {{0, 5}, {0, 4}}, "3 L _ _ E 2", 0, SETTLED},
     });
+}
+
+/// One of the moves played one after another on one board, for the rules that show only on a later move.
+struct Turn {
+    Swap swap;
+    const char* after;
+    int score;
+};
+
+TEST(BoardRules, OverSeveralMoves) {
+    const struct {
+        const char* name;
+        const char* before;
+        std::vector<Turn> turns;
+    } STORIES[] = {
+        {"licorice spreads again after a move that cut it",
+         "3 L L 1 1 2 1 / R R R R R R R / R R R 4 4 5 4",
+         {{{{0, 6}, {0, 5}}, "3 L _ _ _ _ 2 / R R R R R R R / R R R 4 4 5 4", 150},
+          {{{2, 6}, {2, 5}}, "L L _ _ _ _ 2 / R R R R R R R / R R R _ _ _ 5", 300}}},
+        {"licorice spreads from the monsters that it made",
+         "L 3 3 R R R R / R R R R R R R / R R R 1 1 2 1 / R R R R R R R / R R R 4 4 5 4",
+         {{{{2, 6}, {2, 5}},
+           "L L 3 R R R R / R R R R R R R / R R R _ _ _ 2 / R R R R R R R / R R R 4 4 5 4",
+           150},
+          {{{4, 6}, {4, 5}},
+           "L L L R R R R / R R R R R R R / R R R _ _ _ 2 / R R R R R R R / R R R _ _ _ 5",
+           300}}},
+    };
+
+    TextBoard game;
+    for (const auto& story : STORIES) {
+        SCOPED_TRACE(story.name);
+        game.play({story.before});
+        for (int move = 1; const Turn& turn : story.turns) {
+            SCOPED_TRACE(fmt::format("move {}", move++));
+            game.swap(turn.swap);
+            settle(game);
+            EXPECT_EQ(game.picture(), turn.after);
+            EXPECT_EQ(game.score(), turn.score);
+        }
+    }
 }
 
 TEST(BoardRules, Gravity) {
