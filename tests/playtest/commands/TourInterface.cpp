@@ -64,7 +64,7 @@ void won(Driver& game, const Shoot& shoot) {
     game.wait(0.5s);
     shoot("interface-shout-out");
     settle(game);
-    game.wait(1s);
+    game.wait(1.3s);
     shoot("interface-won-counting");
     // Once the praise has sprung up to its size.
     game.waitFor(harvelle::Language::getString("STAR_3"));
