@@ -17,6 +17,7 @@ constexpr double FONT_SIZE = 90;
 /// A popping shout springs from this scale and overshoots its size by a tenth of the way.
 constexpr double POP_FIRST_SCALE = 0.4;
 constexpr double POP_LARGEST_SCALE = 1 + 0.1 * (1 - POP_FIRST_SCALE);
+
 /// The rim of the letters reaches beyond their box.
 constexpr double ROPE_CLEARANCE = 20;
 

@@ -20,7 +20,7 @@ struct ShoutPlace {
     bool pops = false;
 };
 
-/// A large text that rises and fades over the stage, and then goes.
+/// A large text that rises and fades over the stage, or springs up where it stands, and then goes.
 class ShoutOut : public BrisklaneSprite {
 public:
     static constexpr Color PALE_YELLOW = 0xD5D258;
