@@ -126,6 +126,9 @@ TEST(Fonts, EveryPairOfEveryLanguageStandsApartInEveryStyle) {
     const fs::path media = HARVELLE_MEDIA;
     for (const fs::path& style : filesIn(media / "fonts", ".xml")) {
         const PaintedFont font = paintFont(style);
+        const auto xml = loadXml(style);
+        const bool outlined = xml.select_nodes("/font/coat").size() > 1;
+        const double gap = xml.document_element().attribute("gap").as_double();
         const double least = 0.03 * font.size;
         for (const fs::path& language : filesIn(media / "lang", ".txt")) {
             SCOPED_TRACE(style.stem().string() + " in " + language.stem().string());
@@ -139,6 +142,14 @@ TEST(Fonts, EveryPairOfEveryLanguageStandsApartInEveryStyle) {
             std::ranges::nth_element(gaps, gaps.begin() + gaps.size() / 2);
             if (language.stem() == "ru") {
                 EXPECT_GT(faceGap(font, U'ь', U'!'), gaps[gaps.size() / 2]);
+                // The outlines of the soft sign and the mark part, so that they do not make a yery, but by
+                // a slit, not by a space.
+                if (outlined) {
+                    const double outlines =
+                        font.glyph(U'ь').ink.distanceTo(font.glyph(U'!').ink, font.step(U'ь', U'!'), 100);
+                    EXPECT_GE(outlines, gap / 2);
+                    EXPECT_LE(outlines, gap);
+                }
             }
         }
     }

@@ -144,7 +144,8 @@ LookAlikes lookAlikesIn(const std::string& text) {
 
 /// How close the typeface puts two letters, and as much more room as keeps their top coats `gap` pixels
 /// apart: the coats below would otherwise fill the space between, and the letters run together. Look-alikes
-/// keep their top coats three times as far apart, and their whole outlines twice.
+/// keep their top coats three times as far apart, and a slit of half `gap` between their whole outlines: so
+/// they do not run into one letter, nor stand a space apart.
 void kernPairs(PaintedFont& font, const Characters& characters, const LookAlikes& lookAlikes,
                const Typeface& typeface, const Metrics& metrics) {
     // Outlines already close the gaps between letters, and most small corrections would not be seen.
@@ -162,7 +163,7 @@ void kernPairs(PaintedFont& font, const Characters& characters, const LookAlikes
             int amount = std::abs(designed) < smallest ? 0 : static_cast<int>(std::lround(designed));
             if (lookAlikes.contains({first, second})) {
                 widen(amount, left.face, right.face, left.advance, 3 * metrics.gap);
-                widen(amount, left.ink, right.ink, left.advance, 2 * metrics.gap);
+                widen(amount, left.ink, right.ink, left.advance, metrics.gap / 2);
             } else {
                 widen(amount, left.face, right.face, left.advance, metrics.gap);
             }

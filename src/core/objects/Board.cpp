@@ -3,6 +3,8 @@
 #include "core/objects/BoardRim.h"
 #include "core/util/Util.h"
 
+#include <algorithm>
+
 namespace harvelle {
 
 namespace {
@@ -63,11 +65,15 @@ Item& Board::put(std::shared_ptr<Item> item, Tile& tile) {
 
 void Board::fitInto(const Rect& space) {
     constexpr double MARGIN = 1.1;
+    const Rect shape = this->shape();
     const double fullWidth = localBounds().width;
-    const double scale = space.width < fullWidth ? space.width / (fullWidth * MARGIN) : 1;
+    double scale = space.width < fullWidth ? space.width / (fullWidth * MARGIN) : 1;
+    // A board as tall as the strip shrinks the same way, so that its rim stays in sight above and below.
+    if (space.height < shape.height * MARGIN)
+        scale = std::min(scale, space.height / (shape.height * MARGIN));
 
     // Measured from the corner of a cell, where the cells' own positions are their centres.
-    const Point centre = shape().center() + Point{0.5, 0.5} * Tile::getSize();
+    const Point centre = shape.center() + Point{0.5, 0.5} * Tile::getSize();
     setScale(scale);
     setPosition(space.center() + (Point{45, 41.5} - centre) * scale);
 }

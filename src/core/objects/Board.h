@@ -49,7 +49,8 @@ public:
     Sprite& pieces() const { return pieces_; }
     BrisklaneSprite& effects() const { return effects_; }
 
-    /// Centres the board's shape in `space`, scaled down if nine columns do not fit.
+    /// Centres the board's shape in `space`, scaled down if nine columns, or its rows with their rim, do not
+    /// fit.
     void fitInto(const Rect& space);
 
     /// The box around the cells that make up the board's shape, in its own space.

@@ -2,8 +2,10 @@
 #include "core/entities/Booster.h"
 #include "core/events/FarmEvents.h"
 #include "core/screens/InGame.h"
+#include "core/ui/ingame/GameUI.h"
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
+#include "core/util/Util.h"
 #include "playtest/TextBoard.h"
 
 #include <fmt/format.h>
@@ -55,6 +57,28 @@ TEST(Attempt, ACascadeEndsHoweverFewKindsFallIn) {
         ASSERT_FALSE(swaps.empty());
         swipe(game, swaps.front());
         EXPECT_NO_THROW(settle(game));
+    }
+}
+
+TEST(Attempt, KeepsTheWholeRimOfANineRowBoardOnEveryScreen) {
+    for (const char* screen : {"1024x768", "1280x800", "1920x1080", "2340x1080", "2560x1080"}) {
+        SCOPED_TRACE(screen);
+        TextBoard game({.screen = platform::desktop::ScreenSize::parse(screen)});
+        game.play({.board = randomRows(9), .roofed = false, .kinds = {1, 2, 3, 4}});
+        const Rect stage = Util::stageRect();
+        const Rect strip = currentAttempt().ui().getSpaceRectangle();
+        int rims = 0;
+        for (const Sight& sight : game.sights()) {
+            if (!sight.words.starts_with("board_rim"))
+                continue;
+            ++rims;
+            const Rect rim = sight.node->globalBounds();
+            EXPECT_GT(rim.y, stage.y);
+            EXPECT_LT(rim.bottom(), stage.bottom());
+            EXPECT_GT(rim.x, strip.x);
+            EXPECT_LT(rim.right(), strip.right());
+        }
+        EXPECT_GT(rims, 0);
     }
 }
 

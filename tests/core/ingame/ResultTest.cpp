@@ -6,6 +6,7 @@
 #include "playtest/Controls.h"
 #include "playtest/MapPlay.h"
 #include "playtest/PlainLevel.h"
+#include "playtest/Sight.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -38,14 +39,16 @@ TEST(WonBox, PaysByTheStarsReached) {
     }
 }
 
-TEST(WonBox, ItsShoutsCoverNoneOfItsTextWhileItComesDown) {
-    // Its texts, and the pictures of the reward row and of Continue.
+TEST(WonBox, ItsShoutsCoverNothingOnItAndItsPraiseStandsTallAboveIt) {
+    // Its board, ropes, texts, and the pictures of the reward row and of Continue.
     const SightTest isBoxContent = [](const Sight& sight) {
-        static const std::set<std::string> pictures{"menu_box_standard", "big_bg_box", "apple_big",
-                                                    "btnContinue"};
+        static const std::set<std::string> pictures{"menue_field_01", "rope",      "menu_box_standard",
+                                                    "big_bg_box",     "apple_big", "btnContinue"};
         return isIn<GameWonBox>(sight.node) && !isIn<ShoutOut>(sight.node) &&
                (sight.isText || pictures.contains(sight.words));
     };
+    // The title's letters are about 45 units a line.
+    constexpr double TALL = 75;
     for (const auto& [screen, language] : {std::pair{"1024x768", "ru"},
                                            {"1280x800", "en"},
                                            {"2340x1080", "de"},
@@ -59,26 +62,43 @@ TEST(WonBox, ItsShoutsCoverNoneOfItsTextWhileItComesDown) {
         enterLevel(game);
         swipe(game, PlainLevel::CENTRE_SWAP);
         game.waitFor(Language::getString("LEVEL_SUCCESS"));
+        const std::string praise = Language::getString("STAR_3");
+        const NodeTest isPraise = [&](const Node* node) {
+            const auto* field = dynamic_cast<const TextField*>(node);
+            return isIn<ShoutOut>(node) && field && field->text() == praise;
+        };
         std::set<std::string> shouts;
-        for (Seconds waited = 0s; waited < 2.5s; waited += 0.05s) {
+        double tallest = 0;
+        for (Seconds waited = 0s; waited < 4s; waited += 0.05s) {
             game.wait(0.05s);
             const std::vector<Sight> sights = game.sights();
             for (const Sight& sight : sights) {
                 if (isIn<ShoutOut>(sight.node))
                     shouts.insert(sight.words);
+                if (isPraise(sight.node))
+                    tallest = std::max(tallest, inkOf(sight).height);
             }
+            const std::string when =
+                std::string(language) + " after " + std::to_string(waited.count()) + " s";
             EXPECT_FALSE(anyTextLiesOver(
                 sights, [](const Node* node) { return isIn<ShoutOut>(node); }, isBoxContent))
-                << language << " after " << waited.count() << " s";
+                << when;
+            EXPECT_FALSE(anyTextLiesOver(sights, isPraise, [&](const Sight& sight) {
+                return isIn<ShoutOut>(sight.node) && !isPraise(sight.node);
+            })) << when;
+            EXPECT_FALSE(anyTextLiesOver(
+                sights, [&](const Node* node) { return isIn<ShoutOut>(node) && !isPraise(node); },
+                [&](const Sight& sight) { return isPraise(sight.node); }))
+                << when;
         }
-        EXPECT_TRUE(shouts.contains(Language::getString("STAR_3")) &&
-                    shouts.contains(Language::getString("LEVEL_SUCCESS")))
-            << language;
+        EXPECT_TRUE(shouts.contains(Language::getString("LEVEL_SUCCESS"))) << language;
+        EXPECT_GE(tallest, TALL) << language;
+        EXPECT_THAT(game.audio.played, Contains(std::string(language) + "_star3"));
     }
 }
 
-TEST(WonBox, PaysOnceWhenItIsLeftBeforeItCounts) {
-    Driver game(withLevel({.amount = 150, .moves = 1}, {{"savedApples", 0}}));
+TEST(WonBox, PaysOnceAndPraisesNotWhenItIsLeftBeforeItCounts) {
+    Driver game(withLevel({.amount = 150, .moves = 1, .stars = {1, 2, 150}}, {{"savedApples", 0}}));
     game.start();
     enterLevel(game);
     swipe(game, PlainLevel::CENTRE_SWAP);
@@ -88,8 +108,9 @@ TEST(WonBox, PaysOnceWhenItIsLeftBeforeItCounts) {
     ASSERT_EQ(game.screen(), SCREEN_POSTGAME);
     ASSERT_EQ(game.stored("savedApples"), 0);
     game.wait(5s);
-    EXPECT_EQ(game.stored("savedApples"), 10);
-    EXPECT_THAT(game.audio.played, Not(Contains("apples")));
+    EXPECT_EQ(game.stored("savedApples"), 100);
+    EXPECT_THAT(game.audio.played, AllOf(Not(Contains("apples")), Not(Contains("en_star3"))));
+    EXPECT_FALSE(game.sees(Language::getString("STAR_3")));
 }
 
 TEST(WonBox, KeepsTheWholeWinWhenTheApplicationDies) {

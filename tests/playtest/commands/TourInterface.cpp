@@ -1,4 +1,5 @@
 #include "core/screens/game/Attempt.h"
+#include "core/util/Language.h"
 #include "playtest/MapPlay.h"
 #include "playtest/PlainLevel.h"
 #include "playtest/commands/Tour.h"
@@ -63,10 +64,12 @@ void won(Driver& game, const Shoot& shoot) {
     game.wait(0.5s);
     shoot("interface-shout-out");
     settle(game);
-    game.wait(0.6s);
-    shoot("interface-won-praise");
-    game.wait(2s);
+    game.wait(1.3s);
     shoot("interface-won-counting");
+    // Once the praise has sprung up to its size.
+    game.waitFor(harvelle::Language::getString("STAR_3"));
+    game.wait(0.5s);
+    shoot("interface-won-praise");
     game.wait(3s);
     shoot("interface-won");
 }

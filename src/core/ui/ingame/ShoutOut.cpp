@@ -6,12 +6,18 @@
 #include "core/util/SoundManager.h"
 #include "core/util/Util.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace harvelle {
 namespace {
 
 constexpr double FONT_SIZE = 90;
+
+/// A popping shout springs from this scale and overshoots its size by a tenth of the way.
+constexpr double POP_FIRST_SCALE = 0.4;
+constexpr double POP_LARGEST_SCALE = 1 + 0.1 * (1 - POP_FIRST_SCALE);
+
 /// The rim of the letters reaches beyond their box.
 constexpr double ROPE_CLEARANCE = 20;
 
@@ -107,29 +113,64 @@ ShoutOut::ShoutOut(std::string text, Seconds time, Color color, ShoutPlace place
         label.setColor(color);
         label_ = &label;
     }
-    if (const double height = letters(true).height; place.tallest > 0 && height > place.tallest)
-        shrinkBy(place.tallest / height);
+    // A popping shout keeps within the limits at the top of its spring.
+    const double largest = place.pops ? POP_LARGEST_SCALE : 1;
+    const Rect ink = letters(true);
+    double factor = 1;
+    if (place.tallest > 0)
+        factor = std::min(factor, place.tallest / (ink.height * largest));
+    if (place.widest > 0)
+        factor = std::min(factor, place.widest / (ink.width * largest));
+    if (factor < 1)
+        shrinkBy(factor);
     setTouchable(false);
     setAlpha(0);
+    if (place.pops)
+        pop(time, place.y);
+    else
+        rise(time);
+}
+
+void ShoutOut::rise(Seconds time) {
     tween(time, CustomTransitions::easeBackToStart).fadeTo(1);
-    rising.tween(time).to(Prop::y, -RISE).then([this] {
-        // The end of any shout, an announcement too, makes room for the next.
-        if (ShoutOut* shout = registered())
-            shout->registered_ = false;
-        dispose();
-    });
+    rising_->tween(time).to(Prop::y, -RISE).then([this] { end(); });
+}
+
+void ShoutOut::pop(Seconds time, double middle) {
+    constexpr Seconds GROWTH = 0.4s;
+    constexpr Seconds FADE = 0.3s;
+    // Its letters are drawn, and grow, about the place's middle, whatever their lines reach above or below.
+    label_->setY(label_->y() + middle - letters(true).center().y);
+    const Point centre = letters(true).center();
+    rising_->setScale(POP_FIRST_SCALE);
+    rising_->setPosition(centre * (1 - POP_FIRST_SCALE));
+    rising_->tween(GROWTH, Transition::easeOutBack).scaleTo(1).moveTo({0, 0});
+    tween(FADE / 2).fadeTo(1);
+    tween(FADE).after(time - FADE).fadeTo(0).then([this] { end(); });
+}
+
+void ShoutOut::end() {
+    // The end of any shout, an announcement too, makes room for the next.
+    if (ShoutOut* shout = registered())
+        shout->registered_ = false;
+    dispose();
+}
+
+bool ShoutOut::anyShowing() {
+    return findIn(Util::stage(), false) != nullptr;
 }
 
 ShoutOut* ShoutOut::registered() {
-    return registeredIn(Util::stage());
+    return findIn(Util::stage(), true);
 }
 
-ShoutOut* ShoutOut::registeredIn(const Sprite& sprite) {
+ShoutOut* ShoutOut::findIn(const Sprite& sprite, bool registeredOnly) {
     for (const auto& child : sprite.children()) {
-        if (auto* shout = dynamic_cast<ShoutOut*>(child.get()); shout && shout->registered_)
+        if (auto* shout = dynamic_cast<ShoutOut*>(child.get());
+            shout && (shout->registered_ || !registeredOnly))
             return shout;
         if (const auto* inner = dynamic_cast<const Sprite*>(child.get())) {
-            if (ShoutOut* shout = registeredIn(*inner))
+            if (ShoutOut* shout = findIn(*inner, registeredOnly))
                 return shout;
         }
     }

@@ -45,14 +45,12 @@ void GameOverContainer::initialize(bool canPlayOn) {
 
 void GameOverContainer::showWon() {
     GameWonBox& box = add<GameWonBox>(level_);
-    // The box comes down through the shouts of the board's last moments, in front of them, and brings its
-    // praise along below its text.
+    // The box comes down through the shouts of the board's last moments, in front of them.
     ShoutOut::putBehind(box);
     const int stars = level_->starsFor(level_->score);
     if (stars > 0) {
         const std::string number = std::to_string(stars);
-        ShoutOut::doShoutOut(Language::getString("STAR_" + number), 1s, "star" + number, WHITE,
-                             box.praisePlace());
+        box.praise(Language::getString("STAR_" + number), "star" + number);
     }
     const int apples = APPLES_BY_STARS[stars];
     level_->applesCollected = apples;

@@ -8,14 +8,16 @@
 #include "core/util/Language.h"
 #include "core/util/SharedUtil.h"
 #include "core/util/SoundManager.h"
+#include "core/util/Util.h"
 
 #include <algorithm>
 
 namespace harvelle {
 namespace {
 
-/// The praise keeps clear of the reward and of Continue by this much.
-constexpr double PRAISE_CLEARANCE = 1;
+constexpr Seconds PRAISE_TIME = 1.5s;
+/// The praise keeps clear of the stage's edge and of the board by this much, room for its spring too.
+constexpr double PRAISE_CLEARANCE = 8;
 
 } // namespace
 
@@ -23,8 +25,7 @@ GameWonBox::GameWonBox(std::shared_ptr<Level> level)
     : SlidingBoard("menue_field_01"), level_(std::move(level)) {
     const double middle = board().center().x;
     addLabel(Language::getString("GAME_WON_HEAD"), {100, 53, board().width - 200, 130}, Fonts::brown(50));
-    reward_ = &addImage("menu_box_standard", {middle, 223}, Anchor::top);
-    const Rect frame = reward_->bounds();
+    const Rect frame = addImage("menu_box_standard", {middle, 223}, Anchor::top).bounds();
 
     const Point light = frame.center() - Point{200, 0};
     add<RotatingLight>().setPosition(light);
@@ -40,18 +41,31 @@ GameWonBox::GameWonBox(std::shared_ptr<Level> level)
 
     auto& button = add<BLButton>(Language::getString("CONTINUE_BUTTON"));
     button.place({middle, frame.bottom() + 115}, Anchor::center);
-    continue_ = &button;
-    button.on(TRIGGERED, [this] { dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level_}); });
+    button.on(TRIGGERED, [this] {
+        praise_.cancel();
+        dispatch(NavigationEvent::CHANGE_SCREEN, {SCREEN_POSTGAME, level_});
+    });
 
     playMusic("win");
     slideIn(topAt(0.75));
 }
 
+void GameWonBox::praise(std::string text, std::string voice) {
+    praise_ = delay(SLIDE_TIME, [this, text = std::move(text), voice = std::move(voice)] {
+        praise_ = everyFrame([this, text, voice] {
+            if (ShoutOut::anyShowing())
+                return;
+            praise_.cancel();
+            ShoutOut::doShoutOut(text, PRAISE_TIME, voice, WHITE, praisePlace());
+        });
+    });
+}
+
 ShoutPlace GameWonBox::praisePlace() {
-    const double top = reward_->bounds().bottom() + PRAISE_CLEARANCE;
-    const double bottom = continue_->bounds().y - PRAISE_CLEARANCE;
-    const double tallest = bottom - top - ShoutOut::RISE;
-    return {.on = this, .y = bottom - tallest / 2, .tallest = tallest};
+    const double top = globalToLocal({0, Util::stageRect().y}).y + PRAISE_CLEARANCE;
+    const double bottom = board().y - PRAISE_CLEARANCE;
+    const double widest = betweenRopes().width - 2 * PRAISE_CLEARANCE;
+    return {.on = this, .y = (top + bottom) / 2, .tallest = bottom - top, .widest = widest, .pops = true};
 }
 
 void GameWonBox::submitScore(Level& level) {

@@ -20,17 +20,20 @@ public:
     /// Counts the reward up. It is only shown here, not paid.
     void setApplesEarned(int apples);
 
-    /// Where the praise shouts on the box: in the clear stretch between the reward and Continue, small
-    /// enough to rise through it without touching either.
-    ShoutPlace praisePlace();
+    /// Shouts the praise for the stars reached, with its voice, once the box has come down and the shouts
+    /// of the board's last moments have gone: at the top of the stage, where they were. Leaving the box
+    /// before then leaves it unsaid.
+    void praise(std::string text, std::string voice);
 
 private:
+    /// The clear stretch between the top of the stage and the board.
+    ShoutPlace praisePlace();
+
     std::shared_ptr<Level> level_;
     CountUp* countUp_ = nullptr;
     Node* apple_ = nullptr;
     TextField* counter_ = nullptr;
-    Node* reward_ = nullptr;
-    Node* continue_ = nullptr;
+    Task praise_;
 };
 
 } // namespace harvelle
