@@ -13,6 +13,10 @@ namespace {
 /// Pixels a unit, for a picture that no atlas describes.
 constexpr double PLAIN_PICTURE_SCALE = 2;
 
+/// One upload a frame, by the device's clock to the millisecond below: the steps that catch up on a late
+/// picture come at once, and must not each upload a page.
+constexpr std::chrono::milliseconds UPLOAD_SPACING = std::chrono::floor<std::chrono::milliseconds>(FRAME);
+
 std::string folderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
 }
@@ -73,12 +77,12 @@ Atlas parseAtlas(std::string_view xml) {
 
 void AssetManager::loadNow(const std::string& folder) {
     for (const Reading& read : readingsOf(folder, true))
-        read()(*this);
+        read().takeIn(*this);
 }
 
 void AssetManager::load(const std::vector<std::string>& folders, std::function<void(double)> onProgress) {
     // A job that reads nothing sees to it that empty folders reach 1 too.
-    std::vector<Reading> readings{[] { return [](AssetManager&) {}; }};
+    std::vector<Reading> readings{[] { return Intake{[](AssetManager&) {}}; }};
     for (const std::string& folder : folders)
         std::ranges::move(readingsOf(folder, false), std::back_inserter(readings));
 
@@ -88,13 +92,28 @@ void AssetManager::load(const std::vector<std::string>& folders, std::function<v
     for (Reading& read : readings) {
         Runtime::getInstance().device().workers.run(
             [read = std::move(read), watched = std::weak_ptr(self_), report] {
-                return [intake = read(), watched, report] {
-                    if (const auto self = watched.lock()) {
-                        intake(**self);
-                        (*report)();
-                    }
+                return [intake = read(), watched, report]() mutable {
+                    if (const auto self = watched.lock())
+                        (*self)->arrivals_.push_back({std::move(intake), report});
                 };
             });
+    }
+    if (!takingIn_.active())
+        takingIn_ = everyAdvance(Runtime::getInstance().timers(), [this](Seconds) { takeInArrivals(); });
+}
+
+void AssetManager::takeInArrivals() {
+    const std::chrono::milliseconds now = Runtime::getInstance().uptime();
+    bool uploaded = lastUpload_ && now >= *lastUpload_ && now - *lastUpload_ < UPLOAD_SPACING;
+    while (!arrivals_.empty() && !(uploaded && arrivals_.front().intake.uploads)) {
+        Arrival arrival = std::move(arrivals_.front());
+        arrivals_.pop_front();
+        if (arrival.intake.uploads) {
+            uploaded = true;
+            lastUpload_ = now;
+        }
+        arrival.intake.takeIn(*this);
+        (*arrival.report)();
     }
 }
 
@@ -126,23 +145,26 @@ std::vector<AssetManager::Reading> AssetManager::readingsOf(const std::string& f
 AssetManager::Intake AssetManager::readAtlas(platform::Device& device, const std::string& path, bool urgent) {
     Atlas atlas = parseFile(device, path, parseAtlas);
     const PageFile file{.path = folderOf(path) + atlas.imagePath, .opaque = atlas.opaque, .urgent = urgent};
-    return [file, pictures = std::move(atlas.pictures),
-            bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
-        const auto page = Runtime::getInstance().pages().fromFile(file, bitmap);
-        for (Texture::Source picture : pictures) {
-            picture.page = page;
-            assets.textures_.insert_or_assign(picture.name, Texture(picture));
-        }
-    };
+    return {[file, pictures = std::move(atlas.pictures),
+             bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
+                const auto page = Runtime::getInstance().pages().fromFile(file, bitmap);
+                for (Texture::Source picture : pictures) {
+                    picture.page = page;
+                    assets.textures_.insert_or_assign(picture.name, Texture(picture));
+                }
+            },
+            true};
 }
 
 AssetManager::Intake AssetManager::readPicture(platform::Device& device, const std::string& path,
                                                bool urgent) {
-    return [path, urgent, bitmap = Pages::decode(device, path)](AssetManager& assets) {
-        const auto page = Runtime::getInstance().pages().fromFile({.path = path, .urgent = urgent}, bitmap);
-        const Size size{bitmap.width / PLAIN_PICTURE_SCALE, bitmap.height / PLAIN_PICTURE_SCALE};
-        assets.textures_.insert_or_assign(nameOf(path), Texture::fromPage(page, size, nameOf(path)));
-    };
+    return {[path, urgent, bitmap = Pages::decode(device, path)](AssetManager& assets) {
+                const auto page =
+                    Runtime::getInstance().pages().fromFile({.path = path, .urgent = urgent}, bitmap);
+                const Size size{bitmap.width / PLAIN_PICTURE_SCALE, bitmap.height / PLAIN_PICTURE_SCALE};
+                assets.textures_.insert_or_assign(nameOf(path), Texture::fromPage(page, size, nameOf(path)));
+            },
+            true};
 }
 
 AssetManager::Intake AssetManager::readFont(platform::Device& device, const std::string& path, bool urgent) {
@@ -152,23 +174,24 @@ AssetManager::Intake AssetManager::readFont(platform::Device& device, const std:
                         .sampling =
                             font->mipmapped() ? platform::Sampling::mipmapped : platform::Sampling::linear,
                         .urgent = urgent};
-    return [font, file, bitmap = Pages::decode(device, file.path)](AssetManager&) {
-        Runtime& runtime = Runtime::getInstance();
-        font->setPage(runtime.pages().fromFile(file, bitmap));
-        runtime.addFont(font);
-    };
+    return {[font, file, bitmap = Pages::decode(device, file.path)](AssetManager&) {
+                Runtime& runtime = Runtime::getInstance();
+                font->setPage(runtime.pages().fromFile(file, bitmap));
+                runtime.addFont(font);
+            },
+            true};
 }
 
 AssetManager::Intake AssetManager::readParticles(platform::Device& device, const std::string& path) {
-    return [name = nameOf(path), config = parseFile(device, path, ParticleConfig::parse)](
-               AssetManager& assets) { assets.particles_[name] = config; };
+    return {[name = nameOf(path), config = parseFile(device, path, ParticleConfig::parse)](
+                AssetManager& assets) { assets.particles_[name] = config; }};
 }
 
 AssetManager::Intake AssetManager::readSound(platform::Device& device, const std::string& path) {
     const auto sound = device.audio.load(path);
     if (!sound)
         throw std::runtime_error(path + ": not a sound");
-    return [name = nameOf(path), sound](AssetManager& assets) { assets.sounds_[name] = sound; };
+    return {[name = nameOf(path), sound](AssetManager& assets) { assets.sounds_[name] = sound; }};
 }
 
 const Texture* AssetManager::findTexture(std::string_view name) const {

@@ -1,5 +1,8 @@
+#include "display/AssetManager.h"
 #include "display/DisplayFixture.h"
 #include "display/MovieClip.h"
+#include "platform/desktop/SdlImages.h"
+#include "support/TemporaryFolder.h"
 
 namespace display {
 namespace {
@@ -124,6 +127,35 @@ TEST_F(Time, AClipPlaysOnceOrUpToAFrame) {
     clip.loop();
     step(25);
     EXPECT_EQ(clip.currentFrame(), 1);
+}
+
+// An upload can take a frame's time: a picture a frame keeps the loading screen moving.
+TEST_F(Time, LoadedPicturesGoUpOneAFrameAndNotOnceMoreInStepsThatCatchUp) {
+    support::TemporaryFolder media;
+    device.files.mediaFolders = {media.path()};
+    std::filesystem::create_directory(media.path() / "art");
+    for (const char* name : {"a", "b", "c"})
+        platform::desktop::savePng(platform::Bitmap::transparent(4, 4),
+                                   (media.path() / "art" / name).string() + ".png");
+    AssetManager assets;
+    std::vector<double> progress;
+    assets.load({"media/art"}, [&](double share) { progress.push_back(share); });
+    const auto frame = [&](Seconds passed) {
+        device.clock.advance(passed);
+        step();
+    };
+
+    frame(FRAME);
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5));
+    EXPECT_TRUE(assets.findTexture("a"));
+    EXPECT_FALSE(assets.findTexture("b"));
+    frame(0s);
+    frame(FRAME / 2);
+    EXPECT_EQ(progress.size(), 2);
+    frame(FRAME / 2);
+    frame(FRAME);
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5, 0.75, 1.0));
+    EXPECT_TRUE(assets.findTexture("c"));
 }
 
 TEST(Transitions, GoFromZeroToOneWithoutJumps) {
