@@ -228,6 +228,30 @@ TEST_P(Drawing, ATextureThatTheDriverRefusesIsReportedAndLeavesNothingBehind) {
     EXPECT_THAT(pixel(10, 10), IsColor(RED)) << "the renderer goes on";
 }
 
+// Stripes a pixel wide, on a page of odd sides: drawn at an eighth of its size it shows their mean, from
+// mipmaps that reach down to a single pixel.
+TEST_P(Drawing, AMipmappedPageShrinksToTheMeanOfItsPixels) {
+    platform::Bitmap page{63, 33, {}};
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x)
+            std::ranges::copy(x % 2 == 0 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                         : std::array<std::uint8_t, 4>{0, 0, 255, 255},
+                              std::back_inserter(page.pixels));
+    }
+    platform::desktop::GlRenderer& renderer = device.glRenderer();
+    const auto texture = renderer.upload(page, platform::Sampling::mipmapped);
+    constexpr platform::Rgba WHITE_LIGHT{255, 255, 255, 255};
+    const platform::Batch shrunk{.state = {.texture = texture.get()},
+                                 .vertices = {{0, 0, 0, 0, WHITE_LIGHT},
+                                              {8, 0, 1, 0, WHITE_LIGHT},
+                                              {0, 4, 0, 1, WHITE_LIGHT},
+                                              {8, 4, 1, 1, WHITE_LIGHT}}};
+    renderer.drawFrame(200, 100, std::span(&shrunk, 1));
+    const platform::Bitmap drawn = renderer.readBack();
+    const std::uint8_t* rgba = drawn.at(4, 2);
+    EXPECT_THAT(rgba[0] << 16 | rgba[1] << 8 | rgba[2], IsColor(0x800080));
+}
+
 TEST_P(Drawing, AnIncompleteFramebufferIsReportedAndTheScreenIsBoundAgain) {
     EXPECT_THAT(
         [&] { device.glRenderer().compose(0, 0, {}); },
