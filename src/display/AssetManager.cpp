@@ -13,6 +13,27 @@ namespace {
 /// Pixels a unit, for a picture that no atlas describes.
 constexpr double PLAIN_PICTURE_SCALE = 2;
 
+/// A picture that arrives from a worker, sent to the renderer a band of rows a frame and only then named.
+class BandedPage {
+public:
+    BandedPage(PageFile file, platform::Bitmap bitmap) : file_(std::move(file)), bitmap_(std::move(bitmap)) {}
+
+    const platform::Bitmap& bitmap() const { return bitmap_; }
+
+    /// Null until the last band has gone.
+    std::shared_ptr<Page> sendBand() {
+        Pages& pages = Runtime::getInstance().pages();
+        if (!page_)
+            page_ = pages.reserve(file_, bitmap_);
+        return pages.uploadBand(*page_, bitmap_) ? page_ : nullptr;
+    }
+
+private:
+    PageFile file_;
+    platform::Bitmap bitmap_;
+    std::shared_ptr<Page> page_;
+};
+
 /// One upload a frame, by the device's clock to the millisecond below: the steps that catch up on a late
 /// picture come at once, and must not each upload a page.
 constexpr std::chrono::milliseconds UPLOAD_SPACING = std::chrono::floor<std::chrono::milliseconds>(FRAME);
@@ -76,13 +97,16 @@ Atlas parseAtlas(std::string_view xml) {
 } // namespace
 
 void AssetManager::loadNow(const std::string& folder) {
-    for (const Reading& read : readingsOf(folder, true))
-        read().takeIn(*this);
+    for (const Reading& read : readingsOf(folder, true)) {
+        const Intake intake = read();
+        while (!intake.takeIn(*this)) {
+        }
+    }
 }
 
 void AssetManager::load(const std::vector<std::string>& folders, std::function<void(double)> onProgress) {
     // A job that reads nothing sees to it that empty folders reach 1 too.
-    std::vector<Reading> readings{[] { return Intake{[](AssetManager&) {}}; }};
+    std::vector<Reading> readings{[] { return Intake{[](AssetManager&) { return true; }}; }};
     for (const std::string& folder : folders)
         std::ranges::move(readingsOf(folder, false), std::back_inserter(readings));
 
@@ -106,14 +130,15 @@ void AssetManager::takeInArrivals() {
     const std::chrono::milliseconds now = Runtime::getInstance().uptime();
     bool uploaded = lastUpload_ && now >= *lastUpload_ && now - *lastUpload_ < UPLOAD_SPACING;
     while (!arrivals_.empty() && !(uploaded && arrivals_.front().intake.uploads)) {
-        Arrival arrival = std::move(arrivals_.front());
-        arrivals_.pop_front();
-        if (arrival.intake.uploads) {
+        if (arrivals_.front().intake.uploads) {
             uploaded = true;
             lastUpload_ = now;
         }
-        arrival.intake.takeIn(*this);
-        (*arrival.report)();
+        if (!arrivals_.front().intake.takeIn(*this))
+            return;
+        const std::shared_ptr<Callback> report = std::move(arrivals_.front().report);
+        arrivals_.pop_front();
+        (*report)();
     }
 }
 
@@ -145,24 +170,32 @@ std::vector<AssetManager::Reading> AssetManager::readingsOf(const std::string& f
 AssetManager::Intake AssetManager::readAtlas(platform::Device& device, const std::string& path, bool urgent) {
     Atlas atlas = parseFile(device, path, parseAtlas);
     const PageFile file{.path = folderOf(path) + atlas.imagePath, .opaque = atlas.opaque, .urgent = urgent};
-    return {[file, pictures = std::move(atlas.pictures),
-             bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
-                const auto page = Runtime::getInstance().pages().fromFile(file, bitmap);
+    return {[pictures = std::move(atlas.pictures),
+             banded =
+                 std::make_shared<BandedPage>(file, Pages::decode(device, file.path))](AssetManager& assets) {
+                const auto page = banded->sendBand();
+                if (!page)
+                    return false;
                 for (Texture::Source picture : pictures) {
                     picture.page = page;
                     assets.textures_.insert_or_assign(picture.name, Texture(picture));
                 }
+                return true;
             },
             true};
 }
 
 AssetManager::Intake AssetManager::readPicture(platform::Device& device, const std::string& path,
                                                bool urgent) {
-    return {[path, urgent, bitmap = Pages::decode(device, path)](AssetManager& assets) {
-                const auto page =
-                    Runtime::getInstance().pages().fromFile({.path = path, .urgent = urgent}, bitmap);
+    return {[path, banded = std::make_shared<BandedPage>(PageFile{.path = path, .urgent = urgent},
+                                                         Pages::decode(device, path))](AssetManager& assets) {
+                const auto page = banded->sendBand();
+                if (!page)
+                    return false;
+                const platform::Bitmap& bitmap = banded->bitmap();
                 const Size size{bitmap.width / PLAIN_PICTURE_SCALE, bitmap.height / PLAIN_PICTURE_SCALE};
                 assets.textures_.insert_or_assign(nameOf(path), Texture::fromPage(page, size, nameOf(path)));
+                return true;
             },
             true};
 }
@@ -178,20 +211,27 @@ AssetManager::Intake AssetManager::readFont(platform::Device& device, const std:
                 Runtime& runtime = Runtime::getInstance();
                 font->setPage(runtime.pages().fromFile(file, bitmap));
                 runtime.addFont(font);
+                return true;
             },
             true};
 }
 
 AssetManager::Intake AssetManager::readParticles(platform::Device& device, const std::string& path) {
-    return {[name = nameOf(path), config = parseFile(device, path, ParticleConfig::parse)](
-                AssetManager& assets) { assets.particles_[name] = config; }};
+    return {
+        [name = nameOf(path), config = parseFile(device, path, ParticleConfig::parse)](AssetManager& assets) {
+            assets.particles_[name] = config;
+            return true;
+        }};
 }
 
 AssetManager::Intake AssetManager::readSound(platform::Device& device, const std::string& path) {
     const auto sound = device.audio.load(path);
     if (!sound)
         throw std::runtime_error(path + ": not a sound");
-    return {[name = nameOf(path), sound](AssetManager& assets) { assets.sounds_[name] = sound; }};
+    return {[name = nameOf(path), sound](AssetManager& assets) {
+        assets.sounds_[name] = sound;
+        return true;
+    }};
 }
 
 const Texture* AssetManager::findTexture(std::string_view name) const {

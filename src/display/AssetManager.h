@@ -40,8 +40,9 @@ public:
 private:
     /// Takes in what was read from a file. The reading is safe on any thread; this is for the game's.
     struct Intake {
-        std::function<void(AssetManager&)> takeIn;
-        bool uploads = false; ///< a page for the renderer, which can take a frame's time
+        /// Called again in a later frame until it returns true.
+        std::function<bool(AssetManager&)> takeIn;
+        bool uploads = false; ///< to the renderer, which can take a frame's time
     };
     using Reading = std::function<Intake()>;
 

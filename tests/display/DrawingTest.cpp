@@ -208,6 +208,26 @@ TEST_P(Drawing, EverythingComesBackAfterALostContext) {
     EXPECT_EQ(device.glRenderer().stats().textureBytes, bytes);
 }
 
+// Red rows over blue ones, which only a second band brings.
+TEST_P(Drawing, APictureThatGoesUpInBandsIsWholeOnceItIsNamed) {
+    auto picture = platform::Bitmap::transparent(4096, 700);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            std::ranges::copy(y < 610 ? std::array{255, 0, 0, 255} : std::array{0, 0, 255, 255},
+                              picture.at(x, y));
+    }
+    platform::desktop::savePng(picture, media.path() / "art/wide.png");
+    assets.load({"media/art"}, [](double) {});
+    for (int frame = 0; frame < 3 && !assets.findTexture("wide"); ++frame) {
+        device.clock.advance(FRAME);
+        step();
+    }
+    ASSERT_TRUE(assets.findTexture("wide"));
+    stage.add<Image>(*assets.findTexture("wide")).setScale(200.0 / 2048);
+    EXPECT_THAT(pixel(100, 10), IsColor(RED));
+    EXPECT_THAT(pixel(100, 32), IsColor(BLUE));
+}
+
 TEST_P(Drawing, ABrokenFileIsReportedByName) {
     for (const std::string name : {"bad.xml", "bad.png", "bad.fnt", "bad.pex"}) {
         const auto file = media.write("art/" + name, "<other/>");

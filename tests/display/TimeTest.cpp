@@ -129,14 +129,18 @@ TEST_F(Time, AClipPlaysOnceOrUpToAFrame) {
     EXPECT_EQ(clip.currentFrame(), 1);
 }
 
-// An upload can take a frame's time: a picture a frame keeps the loading screen moving.
-TEST_F(Time, LoadedPicturesGoUpOneAFrameAndNotOnceMoreInStepsThatCatchUp) {
+// An upload can take a frame's time: a band of a picture a frame keeps the loading screen moving.
+TEST_F(Time, LoadedPicturesGoUpABandAFrameAndNotOnceMoreInStepsThatCatchUp) {
     support::TemporaryFolder media;
     device.files.mediaFolders = {media.path()};
     std::filesystem::create_directory(media.path() / "art");
-    for (const char* name : {"a", "b", "c"})
-        platform::desktop::savePng(platform::Bitmap::transparent(4, 4),
+    const auto write = [&](const char* name, int width, int height) {
+        platform::desktop::savePng(platform::Bitmap::transparent(width, height),
                                    (media.path() / "art" / name).string() + ".png");
+    };
+    write("a", 1700, 1600); // two bands
+    write("b", 4, 4);
+    write("c", 4, 4);
     AssetManager assets;
     std::vector<double> progress;
     assets.load({"media/art"}, [&](double share) { progress.push_back(share); });
@@ -146,10 +150,13 @@ TEST_F(Time, LoadedPicturesGoUpOneAFrameAndNotOnceMoreInStepsThatCatchUp) {
     };
 
     frame(FRAME);
+    EXPECT_THAT(progress, ElementsAre(0.25));
+    frame(0s);
+    EXPECT_FALSE(assets.findTexture("a"));
+    frame(FRAME);
     EXPECT_THAT(progress, ElementsAre(0.25, 0.5));
     EXPECT_TRUE(assets.findTexture("a"));
     EXPECT_FALSE(assets.findTexture("b"));
-    frame(0s);
     frame(FRAME / 2);
     EXPECT_EQ(progress.size(), 2);
     frame(FRAME / 2);

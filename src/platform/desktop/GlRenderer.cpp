@@ -353,6 +353,21 @@ std::unique_ptr<GpuTexture> GlRenderer::upload(const Bitmap& bitmap, Sampling sa
     return std::make_unique<Texture>(context_, bitmap.width, bitmap.height, bitmap.pixels.data(), sampling);
 }
 
+std::unique_ptr<GpuTexture> GlRenderer::reserve(int width, int height) {
+    return std::make_unique<Texture>(context_, width, height, nullptr, Sampling::linear);
+}
+
+void GlRenderer::uploadRows(GpuTexture& texture, const Bitmap& bitmap, int top, int rows) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<const Texture&>(texture).name());
+    const std::uint8_t* first = bitmap.at(0, top);
+    if (context_->hasFastPath)
+        fastpath::uploadRowsAsBgra(bitmap.width, top, rows, first);
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    if (context_->checked)
+        gl::checkErrors(fmt::format("uploading {} rows of a texture {} pixels wide", rows, bitmap.width));
+}
+
 std::unique_ptr<GpuTexture> GlRenderer::compose(int width, int height, std::span<const Batch> batches) {
     auto texture = std::make_unique<Texture>(context_, width, height, nullptr, Sampling::linear);
     GLint screen = 0;
