@@ -6,6 +6,8 @@
 #include "display/Xml.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace display {
 namespace {
@@ -21,11 +23,11 @@ public:
     const platform::Bitmap& bitmap() const { return bitmap_; }
 
     /// Null until the last band has gone.
-    std::shared_ptr<Page> sendBand() {
+    std::shared_ptr<Page> sendBand(int& pixels) {
         Pages& pages = Runtime::getInstance().pages();
         if (!page_)
             page_ = pages.reserve(file_, bitmap_);
-        return pages.uploadBand(*page_, bitmap_) ? page_ : nullptr;
+        return pages.uploadBand(*page_, bitmap_, pixels) ? page_ : nullptr;
     }
 
 private:
@@ -34,8 +36,12 @@ private:
     std::shared_ptr<Page> page_;
 };
 
-/// One upload a frame, by the device's clock to the millisecond below: the steps that catch up on a late
-/// picture come at once, and must not each upload a page.
+/// Ten megabytes a frame, about one of the map's pictures: the software renderer sends that much within a
+/// frame.
+constexpr int PIXELS_A_FRAME = 2'500'000;
+
+/// A frame by the device's clock, to the millisecond below: the steps that catch up on a late picture come at
+/// once, and must not each upload as much again.
 constexpr std::chrono::milliseconds UPLOAD_SPACING = std::chrono::floor<std::chrono::milliseconds>(FRAME);
 
 std::string folderOf(const std::string& path) {
@@ -97,11 +103,12 @@ Atlas parseAtlas(std::string_view xml) {
 } // namespace
 
 void AssetManager::loadNow(const std::string& folder) {
+    const int framesPixels = std::exchange(pixelsLeft_, std::numeric_limits<int>::max());
     for (const Reading& read : readingsOf(folder, true)) {
-        const Intake intake = read();
-        while (!intake.takeIn(*this)) {
-        }
+        pixelsLeft_ = std::numeric_limits<int>::max();
+        read().takeIn(*this);
     }
+    pixelsLeft_ = framesPixels;
 }
 
 void AssetManager::load(const std::vector<std::string>& folders, std::function<void(double)> onProgress) {
@@ -128,12 +135,11 @@ void AssetManager::load(const std::vector<std::string>& folders, std::function<v
 
 void AssetManager::takeInArrivals() {
     const std::chrono::milliseconds now = Runtime::getInstance().uptime();
-    bool uploaded = lastUpload_ && now >= *lastUpload_ && now - *lastUpload_ < UPLOAD_SPACING;
-    while (!arrivals_.empty() && !(uploaded && arrivals_.front().intake.uploads)) {
-        if (arrivals_.front().intake.uploads) {
-            uploaded = true;
-            lastUpload_ = now;
-        }
+    if (!framesPixelsSince_ || now < *framesPixelsSince_ || now - *framesPixelsSince_ >= UPLOAD_SPACING) {
+        framesPixelsSince_ = now;
+        pixelsLeft_ = PIXELS_A_FRAME;
+    }
+    while (!arrivals_.empty() && !(arrivals_.front().intake.uploads && pixelsLeft_ <= 0)) {
         if (!arrivals_.front().intake.takeIn(*this))
             return;
         const std::shared_ptr<Callback> report = std::move(arrivals_.front().report);
@@ -173,7 +179,7 @@ AssetManager::Intake AssetManager::readAtlas(platform::Device& device, const std
     return {[pictures = std::move(atlas.pictures),
              banded =
                  std::make_shared<BandedPage>(file, Pages::decode(device, file.path))](AssetManager& assets) {
-                const auto page = banded->sendBand();
+                const auto page = banded->sendBand(assets.pixelsLeft_);
                 if (!page)
                     return false;
                 for (Texture::Source picture : pictures) {
@@ -189,7 +195,7 @@ AssetManager::Intake AssetManager::readPicture(platform::Device& device, const s
                                                bool urgent) {
     return {[path, banded = std::make_shared<BandedPage>(PageFile{.path = path, .urgent = urgent},
                                                          Pages::decode(device, path))](AssetManager& assets) {
-                const auto page = banded->sendBand();
+                const auto page = banded->sendBand(assets.pixelsLeft_);
                 if (!page)
                     return false;
                 const platform::Bitmap& bitmap = banded->bitmap();
@@ -207,7 +213,8 @@ AssetManager::Intake AssetManager::readFont(platform::Device& device, const std:
                         .sampling =
                             font->mipmapped() ? platform::Sampling::mipmapped : platform::Sampling::linear,
                         .urgent = urgent};
-    return {[font, file, bitmap = Pages::decode(device, file.path)](AssetManager&) {
+    return {[font, file, bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
+                assets.pixelsLeft_ -= bitmap.width * bitmap.height;
                 Runtime& runtime = Runtime::getInstance();
                 font->setPage(runtime.pages().fromFile(file, bitmap));
                 runtime.addFont(font);

@@ -40,7 +40,7 @@ public:
 private:
     /// Takes in what was read from a file. The reading is safe on any thread; this is for the game's.
     struct Intake {
-        /// Called again in a later frame until it returns true.
+        /// Called again in a later frame until it returns true. An upload spends `pixelsLeft_`.
         std::function<bool(AssetManager&)> takeIn;
         bool uploads = false; ///< to the renderer, which can take a frame's time
     };
@@ -66,7 +66,8 @@ private:
     std::map<std::string, std::shared_ptr<platform::Sound>> sounds_;
 
     std::deque<Arrival> arrivals_;
-    std::optional<std::chrono::milliseconds> lastUpload_; ///< by the runtime's uptime
+    int pixelsLeft_ = 0; ///< that may still go to the renderer in this frame
+    std::optional<std::chrono::milliseconds> framesPixelsSince_; ///< by the runtime's uptime
     Task takingIn_;
 
     /// Work on other threads watches this, to learn whether the manager is still there.

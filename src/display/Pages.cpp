@@ -49,15 +49,14 @@ std::shared_ptr<Page> Pages::reserve(PageFile file, const platform::Bitmap& deco
     return page;
 }
 
-bool Pages::uploadBand(Page& page, const platform::Bitmap& decoded) {
-    // Ten megabytes, about one of the map's pictures: the software renderer sends that much within a frame.
-    constexpr int BAND_PIXELS = 2'500'000;
-    const int rows =
-        std::min(std::max(1, BAND_PIXELS / std::max(1, decoded.width)), decoded.height - page.rowsSent_);
+bool Pages::uploadBand(Page& page, const platform::Bitmap& decoded, int& pixels) {
+    const int width = std::max(1, decoded.width);
+    const int rows = std::min(std::max(1, pixels / width), decoded.height - page.rowsSent_);
     // A lost context brings the whole page back from its file.
     if (page.texture_ && rows > 0)
         device_.renderer.uploadRows(*page.texture_, decoded, page.rowsSent_, rows);
     page.rowsSent_ += rows;
+    pixels -= rows * width;
     return page.rowsSent_ >= decoded.height;
 }
 

@@ -129,8 +129,8 @@ TEST_F(Time, AClipPlaysOnceOrUpToAFrame) {
     EXPECT_EQ(clip.currentFrame(), 1);
 }
 
-// An upload can take a frame's time: a band of a picture a frame keeps the loading screen moving.
-TEST_F(Time, LoadedPicturesGoUpABandAFrameAndNotOnceMoreInStepsThatCatchUp) {
+// An upload can take a frame's time: ten megabytes a frame keep the loading screen moving.
+TEST_F(Time, LoadedPicturesGoUpAFramesShareAtATimeAndNotOnceMoreInStepsThatCatchUp) {
     support::TemporaryFolder media;
     device.files.mediaFolders = {media.path()};
     std::filesystem::create_directory(media.path() / "art");
@@ -138,9 +138,9 @@ TEST_F(Time, LoadedPicturesGoUpABandAFrameAndNotOnceMoreInStepsThatCatchUp) {
         platform::desktop::savePng(platform::Bitmap::transparent(width, height),
                                    (media.path() / "art" / name).string() + ".png");
     };
-    write("a", 1700, 1600); // two bands
-    write("b", 4, 4);
-    write("c", 4, 4);
+    write("a", 1700, 1600); // more than a frame's share
+    write("b", 1600, 1000); // and with the rest of a, less
+    write("c", 1600, 1000); // which leaves too little for c
     AssetManager assets;
     std::vector<double> progress;
     assets.load({"media/art"}, [&](double share) { progress.push_back(share); });
@@ -154,13 +154,12 @@ TEST_F(Time, LoadedPicturesGoUpABandAFrameAndNotOnceMoreInStepsThatCatchUp) {
     frame(0s);
     EXPECT_FALSE(assets.findTexture("a"));
     frame(FRAME);
-    EXPECT_THAT(progress, ElementsAre(0.25, 0.5));
-    EXPECT_TRUE(assets.findTexture("a"));
-    EXPECT_FALSE(assets.findTexture("b"));
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5, 0.75));
+    EXPECT_TRUE(assets.findTexture("b"));
+    EXPECT_FALSE(assets.findTexture("c"));
     frame(FRAME / 2);
-    EXPECT_EQ(progress.size(), 2);
+    EXPECT_EQ(progress.size(), 3);
     frame(FRAME / 2);
-    frame(FRAME);
     EXPECT_THAT(progress, ElementsAre(0.25, 0.5, 0.75, 1.0));
     EXPECT_TRUE(assets.findTexture("c"));
 }
