@@ -23,7 +23,8 @@ public:
     void loadNow(const std::string& folder);
 
     /// Loads folders on the worker threads. `onProgress` is called between frames with a share above 0; the
-    /// last call has exactly 1. The pictures go to the renderer one a frame, so that no frame stands still.
+    /// last call has exactly 1. The pictures go to the renderer a frame's share at a time, so that no frame
+    /// stands still.
     void load(const std::vector<std::string>& folders, std::function<void(double)> onProgress);
 
     /// Lets go of a picture that is no longer needed. Its page goes with the last picture on it.
