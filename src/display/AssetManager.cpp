@@ -6,12 +6,43 @@
 #include "display/Xml.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace display {
 namespace {
 
 /// Pixels a unit, for a picture that no atlas describes.
 constexpr double PLAIN_PICTURE_SCALE = 2;
+
+/// A picture that arrives from a worker, sent to the renderer a band of rows a frame and only then named.
+class BandedPage {
+public:
+    BandedPage(PageFile file, platform::Bitmap bitmap) : file_(std::move(file)), bitmap_(std::move(bitmap)) {}
+
+    const platform::Bitmap& bitmap() const { return bitmap_; }
+
+    /// Null until the last band has gone.
+    std::shared_ptr<Page> sendBand(int& pixels) {
+        Pages& pages = Runtime::getInstance().pages();
+        if (!page_)
+            page_ = pages.reserve(file_, bitmap_);
+        return pages.uploadBand(*page_, bitmap_, pixels) ? page_ : nullptr;
+    }
+
+private:
+    PageFile file_;
+    platform::Bitmap bitmap_;
+    std::shared_ptr<Page> page_;
+};
+
+/// Ten megabytes a frame, about one of the map's pictures: the software renderer sends that much within a
+/// frame.
+constexpr int PIXELS_A_FRAME = 2'500'000;
+
+/// A frame by the device's clock, to the millisecond below: the steps that catch up on a late picture come at
+/// once, and must not each upload as much again.
+constexpr std::chrono::milliseconds UPLOAD_SPACING = std::chrono::floor<std::chrono::milliseconds>(FRAME);
 
 std::string folderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
@@ -72,13 +103,17 @@ Atlas parseAtlas(std::string_view xml) {
 } // namespace
 
 void AssetManager::loadNow(const std::string& folder) {
-    for (const Reading& read : readingsOf(folder, true))
-        read()(*this);
+    const int framesPixels = std::exchange(pixelsLeft_, std::numeric_limits<int>::max());
+    for (const Reading& read : readingsOf(folder, true)) {
+        pixelsLeft_ = std::numeric_limits<int>::max();
+        read().takeIn(*this);
+    }
+    pixelsLeft_ = framesPixels;
 }
 
 void AssetManager::load(const std::vector<std::string>& folders, std::function<void(double)> onProgress) {
     // A job that reads nothing sees to it that empty folders reach 1 too.
-    std::vector<Reading> readings{[] { return [](AssetManager&) {}; }};
+    std::vector<Reading> readings{[] { return Intake{[](AssetManager&) { return true; }}; }};
     for (const std::string& folder : folders)
         std::ranges::move(readingsOf(folder, false), std::back_inserter(readings));
 
@@ -88,13 +123,28 @@ void AssetManager::load(const std::vector<std::string>& folders, std::function<v
     for (Reading& read : readings) {
         Runtime::getInstance().device().workers.run(
             [read = std::move(read), watched = std::weak_ptr(self_), report] {
-                return [intake = read(), watched, report] {
-                    if (const auto self = watched.lock()) {
-                        intake(**self);
-                        (*report)();
-                    }
+                return [intake = read(), watched, report]() mutable {
+                    if (const auto self = watched.lock())
+                        (*self)->arrivals_.push_back({std::move(intake), report});
                 };
             });
+    }
+    if (!takingIn_.active())
+        takingIn_ = everyAdvance(Runtime::getInstance().timers(), [this](Seconds) { takeInArrivals(); });
+}
+
+void AssetManager::takeInArrivals() {
+    const std::chrono::milliseconds now = Runtime::getInstance().uptime();
+    if (!framesPixelsSince_ || now < *framesPixelsSince_ || now - *framesPixelsSince_ >= UPLOAD_SPACING) {
+        framesPixelsSince_ = now;
+        pixelsLeft_ = PIXELS_A_FRAME;
+    }
+    while (!arrivals_.empty() && !(arrivals_.front().intake.uploads && pixelsLeft_ <= 0)) {
+        if (!arrivals_.front().intake.takeIn(*this))
+            return;
+        const std::shared_ptr<Callback> report = std::move(arrivals_.front().report);
+        arrivals_.pop_front();
+        (*report)();
     }
 }
 
@@ -126,23 +176,34 @@ std::vector<AssetManager::Reading> AssetManager::readingsOf(const std::string& f
 AssetManager::Intake AssetManager::readAtlas(platform::Device& device, const std::string& path, bool urgent) {
     Atlas atlas = parseFile(device, path, parseAtlas);
     const PageFile file{.path = folderOf(path) + atlas.imagePath, .opaque = atlas.opaque, .urgent = urgent};
-    return [file, pictures = std::move(atlas.pictures),
-            bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
-        const auto page = Runtime::getInstance().pages().fromFile(file, bitmap);
-        for (Texture::Source picture : pictures) {
-            picture.page = page;
-            assets.textures_.insert_or_assign(picture.name, Texture(picture));
-        }
-    };
+    return {[pictures = std::move(atlas.pictures),
+             banded =
+                 std::make_shared<BandedPage>(file, Pages::decode(device, file.path))](AssetManager& assets) {
+                const auto page = banded->sendBand(assets.pixelsLeft_);
+                if (!page)
+                    return false;
+                for (Texture::Source picture : pictures) {
+                    picture.page = page;
+                    assets.textures_.insert_or_assign(picture.name, Texture(picture));
+                }
+                return true;
+            },
+            true};
 }
 
 AssetManager::Intake AssetManager::readPicture(platform::Device& device, const std::string& path,
                                                bool urgent) {
-    return [path, urgent, bitmap = Pages::decode(device, path)](AssetManager& assets) {
-        const auto page = Runtime::getInstance().pages().fromFile({.path = path, .urgent = urgent}, bitmap);
-        const Size size{bitmap.width / PLAIN_PICTURE_SCALE, bitmap.height / PLAIN_PICTURE_SCALE};
-        assets.textures_.insert_or_assign(nameOf(path), Texture::fromPage(page, size, nameOf(path)));
-    };
+    return {[path, banded = std::make_shared<BandedPage>(PageFile{.path = path, .urgent = urgent},
+                                                         Pages::decode(device, path))](AssetManager& assets) {
+                const auto page = banded->sendBand(assets.pixelsLeft_);
+                if (!page)
+                    return false;
+                const platform::Bitmap& bitmap = banded->bitmap();
+                const Size size{bitmap.width / PLAIN_PICTURE_SCALE, bitmap.height / PLAIN_PICTURE_SCALE};
+                assets.textures_.insert_or_assign(nameOf(path), Texture::fromPage(page, size, nameOf(path)));
+                return true;
+            },
+            true};
 }
 
 AssetManager::Intake AssetManager::readFont(platform::Device& device, const std::string& path, bool urgent) {
@@ -152,23 +213,32 @@ AssetManager::Intake AssetManager::readFont(platform::Device& device, const std:
                         .sampling =
                             font->mipmapped() ? platform::Sampling::mipmapped : platform::Sampling::linear,
                         .urgent = urgent};
-    return [font, file, bitmap = Pages::decode(device, file.path)](AssetManager&) {
-        Runtime& runtime = Runtime::getInstance();
-        font->setPage(runtime.pages().fromFile(file, bitmap));
-        runtime.addFont(font);
-    };
+    return {[font, file, bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
+                assets.pixelsLeft_ -= bitmap.width * bitmap.height;
+                Runtime& runtime = Runtime::getInstance();
+                font->setPage(runtime.pages().fromFile(file, bitmap));
+                runtime.addFont(font);
+                return true;
+            },
+            true};
 }
 
 AssetManager::Intake AssetManager::readParticles(platform::Device& device, const std::string& path) {
-    return [name = nameOf(path), config = parseFile(device, path, ParticleConfig::parse)](
-               AssetManager& assets) { assets.particles_[name] = config; };
+    return {
+        [name = nameOf(path), config = parseFile(device, path, ParticleConfig::parse)](AssetManager& assets) {
+            assets.particles_[name] = config;
+            return true;
+        }};
 }
 
 AssetManager::Intake AssetManager::readSound(platform::Device& device, const std::string& path) {
     const auto sound = device.audio.load(path);
     if (!sound)
         throw std::runtime_error(path + ": not a sound");
-    return [name = nameOf(path), sound](AssetManager& assets) { assets.sounds_[name] = sound; };
+    return {[name = nameOf(path), sound](AssetManager& assets) {
+        assets.sounds_[name] = sound;
+        return true;
+    }};
 }
 
 const Texture* AssetManager::findTexture(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include "display/Texture.h"
 #include "platform/Audio.h"
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     void loadNow(const std::string& folder);
 
     /// Loads folders on the worker threads. `onProgress` is called between frames with a share above 0; the
-    /// last call has exactly 1.
+    /// last call has exactly 1. The pictures go to the renderer a frame's share at a time, so that no frame
+    /// stands still.
     void load(const std::vector<std::string>& folders, std::function<void(double)> onProgress);
 
     /// Lets go of a picture that is no longer needed. Its page goes with the last picture on it.
@@ -38,8 +40,20 @@ public:
 
 private:
     /// Takes in what was read from a file. The reading is safe on any thread; this is for the game's.
-    using Intake = std::function<void(AssetManager&)>;
+    struct Intake {
+        /// Called again in a later frame until it returns true. An upload spends `pixelsLeft_`.
+        std::function<bool(AssetManager&)> takeIn;
+        bool uploads = false; ///< to the renderer, which can take a frame's time
+    };
     using Reading = std::function<Intake()>;
+
+    /// What the workers have read, waiting for its turn on the game's thread, with what it reports.
+    struct Arrival {
+        Intake intake;
+        std::shared_ptr<Callback> report;
+    };
+
+    void takeInArrivals();
 
     static std::vector<Reading> readingsOf(const std::string& folder, bool urgent);
     static Intake readAtlas(platform::Device& device, const std::string& path, bool urgent);
@@ -51,6 +65,11 @@ private:
     std::map<std::string, Texture, std::less<>> textures_;
     std::map<std::string, ParticleConfig, std::less<>> particles_;
     std::map<std::string, std::shared_ptr<platform::Sound>> sounds_;
+
+    std::deque<Arrival> arrivals_;
+    int pixelsLeft_ = 0; ///< that may still go to the renderer in this frame
+    std::optional<std::chrono::milliseconds> framesPixelsSince_; ///< by the runtime's uptime
+    Task takingIn_;
 
     /// Work on other threads watches this, to learn whether the manager is still there.
     std::shared_ptr<AssetManager*> self_ = std::make_shared<AssetManager*>(this);

@@ -1,5 +1,6 @@
 #include "display/Pages.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace display {
@@ -39,6 +40,24 @@ std::shared_ptr<Page> Pages::fromFile(PageFile file, const platform::Bitmap& dec
     page->file_ = std::move(file);
     upload(*page, decoded);
     return page;
+}
+
+std::shared_ptr<Page> Pages::reserve(PageFile file, const platform::Bitmap& decoded) {
+    auto page = add(decoded.width, decoded.height);
+    page->file_ = std::move(file);
+    page->texture_ = device_.renderer.reserve(decoded.width, decoded.height);
+    return page;
+}
+
+bool Pages::uploadBand(Page& page, const platform::Bitmap& decoded, int& pixels) {
+    const int width = std::max(1, decoded.width);
+    const int rows = std::min(std::max(1, pixels / width), decoded.height - page.rowsSent_);
+    // A lost context brings the whole page back from its file.
+    if (page.texture_ && rows > 0)
+        device_.renderer.uploadRows(*page.texture_, decoded, page.rowsSent_, rows);
+    page.rowsSent_ += rows;
+    pixels -= rows * width;
+    return page.rowsSent_ >= decoded.height;
 }
 
 std::shared_ptr<Page> Pages::fromBitmap(platform::Bitmap bitmap) {

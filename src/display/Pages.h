@@ -33,6 +33,7 @@ private:
     Size size_;
     std::unique_ptr<platform::GpuTexture> texture_;
     PageFile file_;
+    int rowsSent_ = 0; ///< of a page that goes up in bands
     std::optional<platform::Bitmap> kept_;
 };
 
@@ -46,6 +47,12 @@ public:
 
     /// Comes back from its file, so the decoded pixels need not be kept.
     std::shared_ptr<Page> fromFile(PageFile file, const platform::Bitmap& decoded);
+
+    /// The same in steps, for a picture that would hold up a frame. `uploadBand` sends the next rows, at
+    /// least one, as far as `pixels` allows, takes what it sent off them, and returns false until the last
+    /// row has gone; only then is the page to be drawn. Without mipmaps.
+    std::shared_ptr<Page> reserve(PageFile file, const platform::Bitmap& decoded);
+    bool uploadBand(Page& page, const platform::Bitmap& decoded, int& pixels);
 
     /// Comes back from the pixels, which it keeps.
     std::shared_ptr<Page> fromBitmap(platform::Bitmap bitmap);

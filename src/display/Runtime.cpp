@@ -134,7 +134,7 @@ bool Runtime::key(Key key) {
     KeyPress press;
     press.key = key;
     nativeStage_->bubble(KEY_DOWN.identity(), &press, &press);
-    if (running())
+    if (!stopped_)
         stage_->bubble(KEY_DOWN.identity(), &press, &press);
     return !press.defaultPrevented;
 }

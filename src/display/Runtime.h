@@ -26,7 +26,8 @@ public:
     Matrix view() const;
 
     /// A second stage above the game's, in the device's pixels. It gets touches and keys first, and still
-    /// gets them while the runtime is paused.
+    /// gets touches while the runtime is paused. Keys reach the game's stage next unless it is stopped: a key
+    /// pressed during a video is the game's, whose answer shows once the video is over.
     Stage& nativeStage() { return *nativeStage_; }
 
     /// The clock of tweens and delayed calls, and that of timeouts and intervals.

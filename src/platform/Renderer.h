@@ -66,6 +66,12 @@ public:
 
     virtual std::unique_ptr<GpuTexture> upload(const Bitmap& bitmap, Sampling sampling) = 0;
 
+    /// A texture without mipmaps whose pixels follow in bands of rows, so that a large picture can go up over
+    /// several frames. Until they have, its contents are undefined.
+    virtual std::unique_ptr<GpuTexture> reserve(int width, int height) = 0;
+    /// Rows `top` to `top + rows` of the bitmap, which is as wide as the reserved texture.
+    virtual void uploadRows(GpuTexture& texture, const Bitmap& bitmap, int top, int rows) = 0;
+
     /// A new texture that holds the batches, drawn over transparency.
     virtual std::unique_ptr<GpuTexture> compose(int width, int height, std::span<const Batch> batches) = 0;
 

@@ -208,6 +208,26 @@ TEST_P(Drawing, EverythingComesBackAfterALostContext) {
     EXPECT_EQ(device.glRenderer().stats().textureBytes, bytes);
 }
 
+// Red rows over blue ones, which only a second band brings.
+TEST_P(Drawing, APictureThatGoesUpInBandsIsWholeOnceItIsNamed) {
+    auto picture = platform::Bitmap::transparent(4096, 700);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            std::ranges::copy(y < 610 ? std::array{255, 0, 0, 255} : std::array{0, 0, 255, 255},
+                              picture.at(x, y));
+    }
+    platform::desktop::savePng(picture, media.path() / "art/wide.png");
+    assets.load({"media/art"}, [](double) {});
+    for (int frame = 0; frame < 3 && !assets.findTexture("wide"); ++frame) {
+        device.clock.advance(FRAME);
+        step();
+    }
+    ASSERT_TRUE(assets.findTexture("wide"));
+    stage.add<Image>(*assets.findTexture("wide")).setScale(200.0 / 2048);
+    EXPECT_THAT(pixel(100, 10), IsColor(RED));
+    EXPECT_THAT(pixel(100, 32), IsColor(BLUE));
+}
+
 TEST_P(Drawing, ABrokenFileIsReportedByName) {
     for (const std::string name : {"bad.xml", "bad.png", "bad.fnt", "bad.pex"}) {
         const auto file = media.write("art/" + name, "<other/>");
@@ -226,6 +246,30 @@ TEST_P(Drawing, ATextureThatTheDriverRefusesIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(renderer.stats().textureBytes, bytes);
     addQuad(stage, {0, 0, 200, 100}, RED);
     EXPECT_THAT(pixel(10, 10), IsColor(RED)) << "the renderer goes on";
+}
+
+// Stripes a pixel wide, on a page of odd sides: drawn at an eighth of its size it shows their mean, from
+// mipmaps that reach down to a single pixel.
+TEST_P(Drawing, AMipmappedPageShrinksToTheMeanOfItsPixels) {
+    platform::Bitmap page{63, 33, {}};
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x)
+            std::ranges::copy(x % 2 == 0 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                         : std::array<std::uint8_t, 4>{0, 0, 255, 255},
+                              std::back_inserter(page.pixels));
+    }
+    platform::desktop::GlRenderer& renderer = device.glRenderer();
+    const auto texture = renderer.upload(page, platform::Sampling::mipmapped);
+    constexpr platform::Rgba WHITE_LIGHT{255, 255, 255, 255};
+    const platform::Batch shrunk{.state = {.texture = texture.get()},
+                                 .vertices = {{0, 0, 0, 0, WHITE_LIGHT},
+                                              {8, 0, 1, 0, WHITE_LIGHT},
+                                              {0, 4, 0, 1, WHITE_LIGHT},
+                                              {8, 4, 1, 1, WHITE_LIGHT}}};
+    renderer.drawFrame(200, 100, std::span(&shrunk, 1));
+    const platform::Bitmap drawn = renderer.readBack();
+    const std::uint8_t* rgba = drawn.at(4, 2);
+    EXPECT_THAT(rgba[0] << 16 | rgba[1] << 8 | rgba[2], IsColor(0x800080));
 }
 
 TEST_P(Drawing, AnIncompleteFramebufferIsReportedAndTheScreenIsBoundAgain) {

@@ -1,5 +1,8 @@
+#include "display/AssetManager.h"
 #include "display/DisplayFixture.h"
 #include "display/MovieClip.h"
+#include "platform/desktop/SdlImages.h"
+#include "support/TemporaryFolder.h"
 
 namespace display {
 namespace {
@@ -124,6 +127,41 @@ TEST_F(Time, AClipPlaysOnceOrUpToAFrame) {
     clip.loop();
     step(25);
     EXPECT_EQ(clip.currentFrame(), 1);
+}
+
+// An upload can take a frame's time: ten megabytes a frame keep the loading screen moving.
+TEST_F(Time, LoadedPicturesGoUpAFramesShareAtATimeAndNotOnceMoreInStepsThatCatchUp) {
+    support::TemporaryFolder media;
+    device.files.mediaFolders = {media.path()};
+    std::filesystem::create_directory(media.path() / "art");
+    const auto write = [&](const char* name, int width, int height) {
+        platform::desktop::savePng(platform::Bitmap::transparent(width, height),
+                                   (media.path() / "art" / name).string() + ".png");
+    };
+    write("a", 1700, 1600); // more than a frame's share
+    write("b", 1600, 1000); // and with the rest of a, less
+    write("c", 1600, 1000); // which leaves too little for c
+    AssetManager assets;
+    std::vector<double> progress;
+    assets.load({"media/art"}, [&](double share) { progress.push_back(share); });
+    const auto frame = [&](Seconds passed) {
+        device.clock.advance(passed);
+        step();
+    };
+
+    frame(FRAME);
+    EXPECT_THAT(progress, ElementsAre(0.25));
+    frame(0s);
+    EXPECT_FALSE(assets.findTexture("a"));
+    frame(FRAME);
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5, 0.75));
+    EXPECT_TRUE(assets.findTexture("b"));
+    EXPECT_FALSE(assets.findTexture("c"));
+    frame(FRAME / 2);
+    EXPECT_EQ(progress.size(), 3);
+    frame(FRAME / 2);
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5, 0.75, 1.0));
+    EXPECT_TRUE(assets.findTexture("c"));
 }
 
 TEST(Transitions, GoFromZeroToOneWithoutJumps) {

@@ -107,7 +107,7 @@ TEST_F(Tree, FirstStagingIsToldOnceAndParentsFirst) {
     EXPECT_THAT(notes, ElementsAre("parent", "added", "last"));
 }
 
-TEST_F(Tree, KeysReachTheNativeStageFirstAndMayStopThere) {
+TEST_F(Tree, KeysReachTheNativeStageFirstAndMayStopThereAndTheGameHearsThemUnlessStopped) {
     runtime.nativeStage().on(KEY_DOWN, [&](KeyPress& press) {
         notes.emplace_back("native");
         press.stopped = press.key == Key::back;
@@ -117,7 +117,9 @@ TEST_F(Tree, KeysReachTheNativeStageFirstAndMayStopThere) {
     runtime.key(Key::left);
     runtime.pause();
     runtime.key(Key::left);
-    EXPECT_THAT(notes, ElementsAre("native", "native", "game", "native"));
+    runtime.stop();
+    runtime.key(Key::left);
+    EXPECT_THAT(notes, ElementsAre("native", "native", "game", "native", "game", "native"));
 }
 
 } // namespace

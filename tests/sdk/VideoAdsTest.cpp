@@ -72,6 +72,24 @@ TEST_F(VideoAdsTest, TheFirstLevelButtonOfARunPlaysThePreRollForItsTime) {
     EXPECT_FALSE(paused()) << "once a run";
 }
 
+TEST_F(VideoAdsTest, TheBackKeyDuringAVideoAsksWhetherToLeaveOnceItIsOver) {
+    Driver game(on("Linux"));
+    game.start();
+    waitForVideoAd(game, "other-pre");
+    game.wait(1s);
+    game.press("3");
+    game.wait(1s);
+    ASSERT_TRUE(paused());
+    EXPECT_FALSE(game.back()) << "the back key does not leave";
+    game.wait(1s);
+    EXPECT_FALSE(game.sees("Yes")) << "the video stays on top";
+
+    game.waitUntil([] { return !paused(); });
+    game.wait(BOARD_TIME);
+    EXPECT_TRUE(game.sees("Yes"));
+    EXPECT_TRUE(game.sees("Level 3"));
+}
+
 TEST_F(VideoAdsTest, ThePreRollSparesAFirstStartAndWaitsForATapWithALife) {
     playtest::Options options = on("Linux");
     options.store.clear();

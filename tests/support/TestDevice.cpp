@@ -5,6 +5,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/SdlImages.h"
 #include "platform/desktop/SystemTypefaces.h"
+#include "platform/desktop/ThreadWorkers.h"
 #include "platform/desktop/Window.h"
 #include "support/Undrawn.h"
 
@@ -42,6 +43,7 @@ struct TestDevice::Graphics {
 
 TestDevice::TestDevice(const DeviceOptions& options)
     : clock(options.date), graphics_(std::make_unique<Graphics>(options)),
+      threads_(options.threaded ? std::make_unique<platform::desktop::ThreadWorkers>() : nullptr),
       network_(
           std::make_unique<platform::desktop::DesktopNetwork>(options.settings, infoOf(options), system)),
       device_{.info = infoOf(options),
@@ -51,7 +53,7 @@ TestDevice::TestDevice(const DeviceOptions& options)
               .clock = clock,
               .files = files,
               .stores = stores,
-              .workers = workers,
+              .workers = threads_ ? *threads_ : static_cast<platform::Workers&>(workers),
               .audio = audio,
               .renderer = *graphics_->renderer,
               .images = *graphics_->images,

@@ -17,6 +17,10 @@ struct DeviceOptions {
     /// Decodes the pictures and draws them off screen with the real renderer. That takes longer to start.
     bool drawn = false;
     platform::desktop::GlOptions renderer{.checked = true};
+
+    /// Reads the media on threads of its own, as a computer does, for timing the game in real time. What
+    /// arrives in which frame then varies from run to run.
+    bool threaded = false;
 };
 
 /// A device on which nothing happens by itself, with all its parts open to the test.
@@ -28,7 +32,7 @@ public:
     SteppedClock clock;
     OverlayFiles files;
     MemoryStores stores;
-    InlineWorkers workers;
+    InlineWorkers workers; ///< unless threaded
     SilentAudio audio{clock};
     RecordingSystem system;
     RecordingLog log;
@@ -48,6 +52,7 @@ private:
     struct Graphics;
 
     std::unique_ptr<Graphics> graphics_;
+    std::unique_ptr<platform::Workers> threads_;
     std::unique_ptr<platform::Network>
         network_; ///< the real one: it is idle unless the settings give addresses
     platform::Device device_;

@@ -14,6 +14,12 @@ public:
         return std::make_unique<Texture>(textureBytes_, bitmap.width, bitmap.height);
     }
 
+    std::unique_ptr<GpuTexture> reserve(int width, int height) override {
+        return std::make_unique<Texture>(textureBytes_, width, height);
+    }
+
+    void uploadRows(GpuTexture&, const Bitmap&, int, int) override {}
+
     std::unique_ptr<GpuTexture> compose(int width, int height, std::span<const Batch>) override {
         return std::make_unique<Texture>(textureBytes_, width, height);
     }

@@ -35,16 +35,20 @@ double areaOf(const Vertex* quad) {
 
 void uploadAsBgra(int width, int height, const std::uint8_t* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-    if (!pixels)
-        return;
+    if (pixels)
+        uploadRowsAsBgra(width, 0, height, pixels);
+}
+
+void uploadRowsAsBgra(int width, int top, int rows, const std::uint8_t* pixels) {
     std::vector<std::uint32_t> strip;
-    for (int top = 0; top < height; top += STRIP_ROWS) {
-        const int rows = std::min(STRIP_ROWS, height - top);
-        strip.resize(static_cast<std::size_t>(width) * rows);
-        std::memcpy(strip.data(), pixels + std::size_t{4} * width * top, 4 * strip.size());
+    for (int done = 0; done < rows; done += STRIP_ROWS) {
+        const int count = std::min(STRIP_ROWS, rows - done);
+        strip.resize(static_cast<std::size_t>(width) * count);
+        std::memcpy(strip.data(), pixels + std::size_t{4} * width * done, 4 * strip.size());
         for (std::uint32_t& pixel : strip)
             pixel = swapRedAndBlue(pixel);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE, strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top + done, width, count, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                        strip.data());
     }
 }
 

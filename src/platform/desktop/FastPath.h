@@ -10,6 +10,9 @@ namespace platform::desktop::fastpath {
 /// Gives the bound texture these RGBA pixels, or undefined ones for null.
 void uploadAsBgra(int width, int height, const std::uint8_t* pixels);
 
+/// Rows of RGBA pixels, from row `top` down, for a texture that `uploadAsBgra` made.
+void uploadRowsAsBgra(int width, int top, int rows, const std::uint8_t* pixels);
+
 struct Place {
     std::size_t batch;
     std::size_t vertex;

@@ -36,6 +36,8 @@ public:
     void contextRecreated();
 
     std::unique_ptr<GpuTexture> upload(const Bitmap& bitmap, Sampling sampling) override;
+    std::unique_ptr<GpuTexture> reserve(int width, int height) override;
+    void uploadRows(GpuTexture& texture, const Bitmap& bitmap, int top, int rows) override;
     std::unique_ptr<GpuTexture> compose(int width, int height, std::span<const Batch> batches) override;
     void drawFrame(int width, int height, std::span<const Batch> batches) override;
     int outputWidth() const override { return viewport_.width; }

@@ -36,9 +36,15 @@ TEST(BackKey, LeavesOnlyBeforeThePreGameScreenIsThereAndAsksEverywhereAfter) {
     display::Runtime& runtime = display::Runtime::getInstance();
     runtime.pause();
     EXPECT_FALSE(game.back()) << "while a video holds the game";
+    game.back();
+    game.wait(BOARD_TIME);
+    EXPECT_FALSE(game.sees("Yes")) << "the dialog waits for the video's end";
     runtime.resume();
     game.wait(BOARD_TIME);
-    EXPECT_FALSE(game.sees("Yes")) << "while a video holds the game";
+    EXPECT_TRUE(game.sees("Yes")) << "after the video";
+    choose(game, "No");
+    game.wait(BOARD_TIME);
+    EXPECT_FALSE(game.sees("Yes")) << "one dialog for two presses";
 }
 
 TEST(BackKey, GoesNoFurtherThanThePreGameScreen) {

@@ -83,6 +83,8 @@ TEST(LevelController, ABrokenFileGivesNoRecordAndOneLineWithTheFileAndTheReason)
         {R"(type="3")", R"(type="8")", "only a bonus level"},
         {R"(moves="5")", R"(moves="-1")", "neither"},
         {R"(moves="5")", R"(moves="99999999999")", "in range"},
+        {R"(moves="5")", R"(moves="+5")", "not a whole number"},
+        {R"(time="-1" moves="5")", R"(time="100000001" moves="-1")", "in range"},
         {R"(moves="5")", R"(moves="5.5")", "not a whole number"},
         {R"(time="-1")", R"(time="30.5")", "both"},
         {R"(time="-1")", R"(time="half")", "not a number"},

@@ -142,22 +142,20 @@ double timesRealTime(std::uint64_t seed) {
     return std::round(game.elapsed() / (now() - start));
 }
 
-/// The game's own loading takes one long frame.
-double secondLongest(std::vector<double> values) {
-    std::ranges::sort(values, std::ranges::greater{});
-    return values.size() > 1 ? rounded(values[1]) : 0;
-}
-
-/// The game starts with every address at a hostile server, and runs in real time, which the server takes.
+/// The game starts with every address at a hostile server, and runs in real time, which the server takes. It
+/// reads its media on threads, as it does on a computer.
 void hostilePages(std::uint64_t seed) {
     constexpr Seconds LOADING{6};
     constexpr std::array NAMES{"slowStyles",   "costlyStyles", "deepBoxes", "manyRules",
                                "hugePictures", "endless",      "hangs",     "garbage"};
     support::HostileServer server;
     for (int kind = -1; kind < static_cast<int>(NAMES.size()); ++kind) {
-        Options options{
-            .device = {.seed = seed, .screen = {1280, 720}, .manufacturer = "Android", .drawn = true},
-            .store = {{"levelsCompleted", 2}}};
+        Options options{.device = {.seed = seed,
+                                   .screen = {1280, 720},
+                                   .manufacturer = "Android",
+                                   .drawn = true,
+                                   .threaded = true},
+                        .store = {{"levelsCompleted", 2}}};
         if (kind >= 0) {
             server.serve(support::HostileServer::ALL_PAGES.at(kind));
             options.device.settings = server.settings();
@@ -175,7 +173,6 @@ void hostilePages(std::uint64_t seed) {
         std::cout << ordered_json{{"scene", std::string("pages-") + (kind < 0 ? "none" : NAMES.at(kind))},
                                   {"loadingFrames", stopwatch.frameMs.size()},
                                   {"loadingFrameMsMax", percentile(stopwatch.frameMs, 100)},
-                                  {"loadingFrameMsMaxButOne", secondLongest(stopwatch.frameMs)},
                                   {"frames", loaded.frameMs.size()},
                                   {"frameMsP99", percentile(loaded.frameMs, 99)},
                                   {"frameMsMax", percentile(loaded.frameMs, 100)}}
