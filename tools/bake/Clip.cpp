@@ -41,7 +41,8 @@ struct Biquad {
 };
 
 /// The two stages of K-weighting, a high shelf of about +4 dB for the head and a high-pass under 40 Hz, made
-/// for our rate from their analogue prototypes.
+/// for our rate from their analogue prototypes: the corners, gain and Q that give the standard's own filters
+/// at 48 kHz.
 std::pair<Biquad, Biquad> kWeighting() {
     const auto warped = [](double frequency) { return std::tan(std::numbers::pi * frequency / Clip::RATE); };
 
