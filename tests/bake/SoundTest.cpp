@@ -3,7 +3,10 @@
 #include "bake/Clip.h"
 #include "bake/Levels.h"
 
+#include <cmath>
 #include <fmt/format.h>
+#include <limits>
+#include <numbers>
 #include <set>
 
 namespace bake {
@@ -128,6 +131,67 @@ TEST_F(SoundTest, LevelsGoByTheLoudest50MsEvenAtTheVeryStart) {
 
     EXPECT_THAT([&] { levelsIn(output / "textures"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("no sounds")));
+}
+
+/// A sine of `decibels` peak in each of `channels`, from the left.
+Clip tone(double seconds, double frequency, double decibels, int channels = Clip::CHANNELS) {
+    const auto frames = static_cast<std::size_t>(seconds * Clip::RATE);
+    std::vector<float> samples(frames * Clip::CHANNELS);
+    const double amplitude = std::pow(10, decibels / 20);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const double time = static_cast<double>(frame) / Clip::RATE;
+        for (int channel = 0; channel < channels; ++channel)
+            samples[frame * Clip::CHANNELS + channel] =
+                static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * frequency * time));
+    }
+    return Clip(std::move(samples));
+}
+
+/// `first`, then `second`.
+Clip followed(Clip first, const Clip& second) {
+    first.mix(second, first.duration());
+    return first;
+}
+
+TEST(IntegratedLoudness, WeighsATonesLevelAndPitchAndGatesOutSilenceAndQuietPassages) {
+    const double silence = -std::numeric_limits<double>::infinity();
+    const struct {
+        const char* signal;
+        Clip clip;
+        double lufs;
+        double within;
+    } cases[] = {
+        {"1 kHz at -20 dB", tone(3, 1000, -20), -20, 0.05},
+        {"1 kHz at -20 dB on one channel", tone(3, 1000, -20, 1), -23.01, 0.05},
+        {"0.1 s at -20 dB, one block with silence", tone(0.1, 1000, -20), -26.0, 0.1},
+        // Only the blocks that straddle the end of the tone count against it.
+        {"2 s at -20 dB, then 4 s of silence", followed(tone(2, 1000, -20), tone(4, 1000, -100)), -20.3, 0.1},
+        {"2 s at -20 dB, then 2 s at -36", followed(tone(2, 1000, -20), tone(2, 1000, -36)), -20.3, 0.1},
+        {"2 s at -20 dB, then 2 s at -26", followed(tone(2, 1000, -20), tone(2, 1000, -26)), -22.0, 0.1},
+        {"silence", tone(1, 1000, -200), silence, 0},
+        {"1 kHz at -75 dB", tone(1, 1000, -75), silence, 0},
+        {"nothing", Clip(), silence, 0},
+    };
+    for (const auto& test : cases) {
+        if (test.lufs == silence)
+            EXPECT_EQ(test.clip.integratedLoudness(), silence) << test.signal;
+        else
+            EXPECT_NEAR(test.clip.integratedLoudness(), test.lufs, test.within) << test.signal;
+    }
+
+    // The head hears high tones louder, and hardly hears the lowest.
+    const double reference = tone(3, 1000, -20).integratedLoudness();
+    EXPECT_NEAR(tone(3, 10000, -20).integratedLoudness() - reference, 3.3, 0.3);
+    EXPECT_LT(tone(3, 20, -20).integratedLoudness() - reference, -8);
+}
+
+TEST_F(SoundTest, ATuneIsLevelledByItsIntegratedLoudness) {
+    // Its loudest fifth of a second lies some 9 dB above its whole.
+    writeRecipes("<sound id='loop'><tune file='tune.abc' beats='8'/></sound>");
+    writeTune("[CEGc]4 | z/ C/ z3 |");
+    bake();
+    EXPECT_NEAR(listenTo("loop").integratedLoudness(), -20, 0.3);
+    EXPECT_GT(listenTo("loop").loudness(), -17);
 }
 
 /// What the build baked from the game's own recipes.

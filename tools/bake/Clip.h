@@ -26,6 +26,11 @@ public:
     /// The RMS level of the loudest `window` seconds. A fifth of a second is about what the ear goes by.
     double loudness(double window = 0.2) const;
 
+    /// The integrated loudness in LUFS, by which a long sound such as a tune is heard: the K-weighted level
+    /// of its 400 ms blocks, every 100 ms, leaving out those under -70 LUFS and then those 10 LU under the
+    /// rest. A clip shorter than a block is one block, filled out with silence. -inf for silence.
+    double integratedLoudness() const;
+
     void amplify(double decibels);
 
     /// Adds `other`, starting at `time`, and grows as needed.

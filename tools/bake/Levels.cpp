@@ -11,7 +11,11 @@ std::vector<Level> levelsIn(const fs::path& folder) {
     std::vector<Level> levels;
     for (const fs::path& file : filesIn(folder, ".ogg")) {
         const Clip clip = Clip::fromSox({file}, {});
-        levels.push_back({file.stem().string(), clip.loudness(0.05), clip.loudness(), clip.peak()});
+        levels.push_back({.id = file.stem().string(),
+                          .burst = clip.loudness(0.05),
+                          .loudness = clip.loudness(),
+                          .peak = clip.peak(),
+                          .integrated = clip.integratedLoudness()});
     }
     if (levels.empty())
         throw std::runtime_error(fmt::format("there are no sounds in {}", folder.string()));
@@ -28,11 +32,11 @@ std::vector<Level> levelsIn(const fs::path& folder) {
 }
 
 std::string levelTable(const std::vector<Level>& levels) {
-    std::string table =
-        "| sound | loudest 50 ms | against the median | loudest 0.2 s | peak |\n|---|--:|--:|--:|--:|\n";
+    std::string table = "| sound | loudest 50 ms | against the median | loudest 0.2 s | peak | LUFS |\n"
+                        "|---|--:|--:|--:|--:|--:|\n";
     for (const Level& level : levels)
-        table += fmt::format("| `{}` | {:.1f} | {:+.1f} | {:.1f} | {:.1f} |\n", level.id, level.burst,
-                             level.against, level.loudness, level.peak);
+        table += fmt::format("| `{}` | {:.1f} | {:+.1f} | {:.1f} | {:.1f} | {:.1f} |\n", level.id,
+                             level.burst, level.against, level.loudness, level.peak, level.integrated);
     return table;
 }
 

@@ -141,7 +141,8 @@ Clip cook(pugi::xml_node sound, const fs::path& folder) {
     for (auto element = sound; element; element = element.parent())
         clip = withEffects(std::move(clip), element);
 
-    if (const auto tune = sound.child("tune")) {
+    const auto tune = sound.child("tune");
+    if (tune) {
         const double length =
             required(tune, "beats").as_int() * secondsPerBeat(readFile(tuneFile(tune, folder)));
         if (length <= 0 || length > clip.duration())
@@ -150,8 +151,10 @@ Clip cook(pugi::xml_node sound, const fs::path& folder) {
     } else {
         clip.trim(nearest(sound, "length").as_double(clip.duration()));
     }
-    clip.amplify(
-        std::min(inherited(sound, "loudness").as_double() - clip.loudness(), HIGHEST_PEAK - clip.peak()));
+    // A tune is heard as a whole, so its louder and quieter bars must not decide its level; an effect is
+    // heard by its loudest moment.
+    const double level = tune ? clip.integratedLoudness() : clip.loudness();
+    clip.amplify(std::min(inherited(sound, "loudness").as_double() - level, HIGHEST_PEAK - clip.peak()));
     return clip;
 }
 
