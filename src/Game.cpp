@@ -26,8 +26,9 @@ namespace {
 constexpr std::string_view TAG = "Game";
 
 /// Why a store cannot save, by `platform::SaveTrouble`.
-constexpr std::array<std::string_view, 4> SAVE_TROUBLES{"STORE_DISK_FULL", "STORE_READ_ONLY",
-                                                        "STORE_FOLDER_MISSING", "STORE_REFUSED"};
+constexpr std::array<std::string_view, 7> SAVE_TROUBLES{
+    "STORE_DISK_FULL", "STORE_READ_ONLY",     "STORE_FOLDER_MISSING", "STORE_REFUSED",
+    "STORE_BUSY",      "STORE_PATH_TOO_LONG", "STORE_NOT_A_FOLDER"};
 
 } // namespace
 
@@ -46,7 +47,7 @@ Game::Game(std::shared_ptr<HUD> hud) : hud_(std::move(hud)) {
         SoundManager::getSoundInstance().clearStartCache();
         SoundManager::getMusicInstance().clearStartCache();
         idleAnimationJuggler_.advance(Delta::dt);
-        tellIfUnsaved(false);
+        tellOfStore(false);
     });
     on(NavigationEvent::CHANGE_SCREEN, [this](const NavigationEvent& event) { changeScreen(event); });
     on(LoadingScreen::COMPLETE, [this] { createScreens(); });
@@ -89,15 +90,19 @@ void Game::createScreens() {
         changeScreen({SCREEN_WELCOME});
     if (const auto file = Util::device().stores.unreadableFile())
         storeNotice_ = share(add<StoreNoticeBox>(Language::getString("STORE_UNREADABLE"), *file));
-    tellIfUnsaved(true);
+    tellOfStore(true);
     Log::d(TAG, "done");
 }
 
-// Once a run, and never over the other notice. A level that has begun is not interrupted.
-void Game::tellIfUnsaved(bool starting) {
-    if (toldUnsaved_ || !loaded() || (screen_ == SCREEN_INGAME && !starting) || !storeNotice_.expired())
+// Each once a run, and never over another notice. A level that has begun is not interrupted.
+void Game::tellOfStore(bool starting) {
+    if (!loaded() || (screen_ == SCREEN_INGAME && !starting) || !storeNotice_.expired())
         return;
-    if (const auto unsaved = Util::device().stores.unsaved()) {
+    const platform::Stores& stores = Util::device().stores;
+    if (const auto file = toldRemade_ ? std::nullopt : stores.remadeFile()) {
+        toldRemade_ = true;
+        storeNotice_ = share(add<StoreNoticeBox>(Language::getString("STORE_REMADE"), *file));
+    } else if (const auto unsaved = toldUnsaved_ ? std::nullopt : stores.unsaved()) {
         toldUnsaved_ = true;
         const std::string why = Language::getString(SAVE_TROUBLES.at(static_cast<std::size_t>(unsaved->why)));
         const char* notice = unsaved->retrying ? "STORE_UNSAVED" : "STORE_UNSAVED_UNTIL_RESTART";

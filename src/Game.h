@@ -45,7 +45,7 @@ private:
 
     void createScreens();
     void changeScreen(const NavigationEvent& event);
-    void tellIfUnsaved(bool starting);
+    void tellOfStore(bool starting);
 
     Juggler idleAnimationJuggler_;
     std::unique_ptr<Pools> pools_;
@@ -57,6 +57,7 @@ private:
     ScreenId screen_ = SCREEN_WELCOME;
     std::weak_ptr<RopeBox> storeNotice_;
     bool toldUnsaved_ = false;
+    bool toldRemade_ = false;
 };
 
 } // namespace harvelle

@@ -30,6 +30,12 @@ enum class SaveTrouble {
     folderMissing,
     /// Anything else the device refused.
     refused,
+    /// Another program holds the file, and has not let go of it in time.
+    busy,
+    /// The file's path is longer than the device can open.
+    pathTooLong,
+    /// A file has taken the place of the folder.
+    notAFolder,
 };
 
 /// A store whose latest values are only in memory.
@@ -56,6 +62,10 @@ public:
     /// A store whose last write failed, and why; nothing once every store has written what it holds. As a
     /// rule there is none.
     virtual std::optional<Unsaved> unsaved() const { return {}; }
+
+    /// Where a store whose file was deleted or moved away during the run has since written all it holds
+    /// anew. As a rule there is none.
+    virtual std::optional<std::string> remadeFile() const { return {}; }
 };
 
 } // namespace platform

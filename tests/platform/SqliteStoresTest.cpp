@@ -229,6 +229,125 @@ TEST_F(SqliteStoresTest, WhileWritesFailItTellsWhyAndWhereAndKeepsWhatWasSaved) 
     }
 }
 
+TEST_F(SqliteStoresTest, AFolderThatGoesAwayDuringPlayIsMadeAgainWithAllTheProgressAndTold) {
+    const fs::path data = folder.path() / "harvelle";
+    const fs::path moved = folder.path() / "harvelle.old";
+    struct Case {
+        const char* name;
+        std::function<void()> trouble;
+    };
+    const Case cases[]{
+        {"deleted", [&] { remove_all(data); }},
+        {"renamed", [&] { rename(data, moved); }},
+        {"only the file deleted", [&] { fs::remove(data / "farm.db"); }},
+        {"replaced by another folder",
+         [&] {
+             rename(data, moved);
+             create_directory(data);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        remove_all(data);
+        remove_all(moved);
+        create_directory(data);
+        SqliteStores(data, [](const std::string& line) { ADD_FAILURE() << line; })
+            .open("farm")
+            .set("apples", 1);
+        {
+            SqliteStores playing(data, [&](const std::string& line) { reports.push_back(line); });
+            Store& store = playing.open("farm");
+            store.set("lives", 2);
+            test.trouble();
+            store.set("goods", 3);
+            store.set("wins", 4);
+            EXPECT_EQ(playing.remadeFile(), (data / "farm.db").string());
+            EXPECT_FALSE(playing.unsaved());
+        }
+        EXPECT_THAT(reports, ElementsAre(HasSubstr("deleted or moved away")));
+        reports.clear();
+        SqliteStores next(data, [](const std::string& line) { ADD_FAILURE() << line; });
+        for (const auto& [key, value] : {std::pair{"apples", 1}, {"lives", 2}, {"goods", 3}, {"wins", 4}})
+            EXPECT_EQ(next.open("farm").get(key), value) << key;
+        EXPECT_FALSE(next.remadeFile());
+    }
+}
+
+TEST_F(SqliteStoresTest, AFileInPlaceOfTheFolderIsToldAndTheProgressWrittenOnceItIsGone) {
+    const fs::path data = folder.path() / "harvelle";
+    create_directory(data);
+    SqliteStores playing(data, [&](const std::string& line) { reports.push_back(line); });
+    Store& store = playing.open("farm");
+    store.set("apples", 1);
+    remove_all(data);
+    folder.write("harvelle", "not a folder");
+    store.set("lives", 2);
+    EXPECT_EQ(playing.unsaved(), (Unsaved{(data / "farm.db").string(), SaveTrouble::notAFolder}));
+    EXPECT_FALSE(playing.remadeFile());
+
+    fs::remove(data);
+    store.set("goods", 3);
+    EXPECT_FALSE(playing.unsaved());
+    EXPECT_EQ(playing.remadeFile(), (data / "farm.db").string());
+    SqliteStores next(data, [](const std::string& line) { ADD_FAILURE() << line; });
+    EXPECT_EQ(next.open("farm").get("apples"), 1);
+    EXPECT_EQ(next.open("farm").get("lives"), 2);
+}
+
+TEST_F(SqliteStoresTest, AStoreThatTurnsUpWhereTheFolderWentAwayIsLeftAlone) {
+    const fs::path data = folder.path() / "harvelle";
+    create_directory(data);
+    SqliteStores playing(data, [&](const std::string& line) { reports.push_back(line); });
+    Store& store = playing.open("farm");
+    store.set("apples", 1);
+    rename(data, folder.path() / "away");
+    create_directory(data);
+    SqliteStores(data, [](const std::string&) {}).open("farm").set("apples", 50);
+    store.set("lives", 2);
+    EXPECT_EQ(playing.unsaved(), (Unsaved{(data / "farm.db").string(), SaveTrouble::refused}));
+    EXPECT_THAT(reports.back(), HasSubstr("left alone"));
+    SqliteStores later(data, [](const std::string&) {});
+    const Store& found = later.open("farm");
+    EXPECT_EQ(found.get("apples"), 50);
+    EXPECT_TRUE(found.get("lives").is_null());
+}
+
+TEST_F(SqliteStoresTest, ASaveWaitsForAnotherConnectionToLetGoButNotForEver) {
+    Store& store = reopen();
+    store.set("apples", 1);
+    {
+        Database look(file, Database::Access::write);
+        look.execute("BEGIN IMMEDIATE");
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(Database::BUSY_TIMEOUT_MS / 10));
+            look.execute("COMMIT");
+        });
+        store.set("apples", 2);
+        letGo.join();
+    }
+    EXPECT_FALSE(stores->unsaved());
+    EXPECT_THAT(reports, IsEmpty());
+
+    Database look(file, Database::Access::write);
+    look.execute("BEGIN IMMEDIATE");
+    store.set("apples", 3);
+    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::busy}));
+    look.execute("COMMIT");
+    store.set("lives", 5);
+    EXPECT_FALSE(stores->unsaved());
+    EXPECT_EQ(reopen().get("apples"), 3);
+}
+
+TEST_F(SqliteStoresTest, APathTooLongToOpenIsToldAsSuch) {
+    fs::path data = folder.path();
+    while (data.string().size() < 600)
+        data /= std::string(100, 'a');
+    create_directories(data);
+    SqliteStores playing(data, [&](const std::string& line) { reports.push_back(line); });
+    playing.open("farm").set("apples", 1);
+    EXPECT_EQ(playing.unsaved(), (Unsaved{(data / "farm.db").string(), SaveTrouble::pathTooLong}));
+}
+
 // A read-only mount stops root too, and SQLite then names the wrong cause.
 TEST_F(SqliteStoresTest, AReadOnlyMountIsToldAsSuchAndKeepsWhatWasSaved) {
     reopen().set("apples", 1);
@@ -330,6 +449,18 @@ TEST_F(SqliteStoresTest, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
     EXPECT_TRUE(reopen().get("apples").is_null());
     EXPECT_EQ(readFile(stores->unreadableFile().value()), damaged);
     EXPECT_EQ(readFile(first), "not a database");
+}
+
+// Copying or saving a value nested so deeply would use up the stack.
+TEST_F(SqliteStoresTest, AValueNestedFarDeeperThanTheGameWritesIsTakenForDamage) {
+    reopen().set("levelsStars", json::array({json::array({1, 2})}));
+    EXPECT_EQ(reopen().get("levelsStars"), json::parse("[[1,2]]"));
+    constexpr std::size_t DEPTH = 1'000'000;
+    Database(file, Database::Access::write)
+        .execute("UPDATE store SET value = ?", {std::string(DEPTH, '[') + std::string(DEPTH, ']')});
+    const Store& store = reopen();
+    EXPECT_TRUE(store.get("levelsStars").is_null());
+    EXPECT_TRUE(stores->unreadableFile());
 }
 
 TEST_F(SqliteStoresTest, AnUnreadableStoreThatCannotBeMovedIsLeftAlone) {

@@ -66,10 +66,13 @@ void failSaves(Driver& game, Words& words, bool retrying) {
         {"read-only", platform::SaveTrouble::readOnly},
         {"missing", platform::SaveTrouble::folderMissing},
         {"refused", platform::SaveTrouble::refused},
+        {"busy", platform::SaveTrouble::busy},
+        {"too-long", platform::SaveTrouble::pathTooLong},
+        {"not-a-folder", platform::SaveTrouble::notAFolder},
     };
     const auto why = TROUBLES.find(words.next<std::string>());
     if (why == TROUBLES.end())
-        throw Failure("give full, read-only, missing or refused");
+        throw Failure("give full, read-only, missing, refused, busy, too-long or not-a-folder");
     game.stores.failing = platform::Unsaved{words.rest(), why->second, retrying};
 }
 
@@ -108,6 +111,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> ACTIONS{
     {"away", [](Driver& game, Words& words) { game.away(words.seconds()); }},
     {"fail-saves", [](Driver& game, Words& words) { failSaves(game, words, true); }},
     {"stop-saves", [](Driver& game, Words& words) { failSaves(game, words, false); }},
+    {"remake-saves", [](Driver& game, Words& words) { game.stores.remade = words.rest(); }},
 };
 
 } // namespace

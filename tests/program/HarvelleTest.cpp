@@ -2,6 +2,7 @@
 
 #include "core/util/SharedUtil.h"
 #include "platform/desktop/DataFolder.h"
+#include "platform/desktop/FolderFiles.h"
 #include "platform/desktop/SqliteStores.h"
 #include "playtest/Driver.h"
 #include "program/Process.h"
@@ -91,6 +92,31 @@ TEST_F(Program, BadInputGivesOneClearLine) {
     copy_file(program, home.path() / "bin/harvelle");
     program = home.path() / "bin/harvelle";
     expectRefusal({}, "the media are missing");
+}
+
+// SDL has the desktop's zenity show the box where it is installed; a stand-in tells what it was asked.
+TEST_F(Program, WhatEndsTheStartIsShownInABoxUnlessStandardErrorIsWatched) {
+    const std::filesystem::path zenity =
+        home.write("bin/zenity", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/asked\"\n");
+    permissions(zenity, std::filesystem::perms::owner_all);
+    const std::string path = "PATH=" + zenity.parent_path().string() + ":" + std::getenv("PATH");
+    const std::string file = home.write("file", "");
+    for (const bool verbose : {true, false}) {
+        SCOPED_TRACE(verbose);
+        Arguments arguments{"--data-dir", file};
+        if (verbose)
+            arguments.emplace_back("--verbose");
+        Process game(command({path}, arguments));
+        EXPECT_EQ(game.exitCode(), 1);
+        EXPECT_THAT(game.errors(), testing::MatchesRegex("harvelle: cannot use the data folder [^\n]+\n"));
+        const std::optional<std::string> asked =
+            platform::desktop::readFile(zenity.parent_path() / "asked", 1000);
+        if (verbose)
+            EXPECT_FALSE(asked);
+        else
+            EXPECT_THAT(asked.value_or(""),
+                        HasSubstr("Harvelle\n--text\ncannot use the data folder " + file));
+    }
 }
 
 TEST_F(Program, ALevelOrLanguageFileThatIsNoRegularFileEndsTheGameInOneLine) {

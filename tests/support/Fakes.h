@@ -47,8 +47,11 @@ public:
     platform::MemoryStore& open(const std::string& name) override { return stores_[name]; }
     std::optional<std::string> unreadableFile() const override { return unreadable; }
     std::optional<platform::Unsaved> unsaved() const override { return failing; }
+    std::optional<std::string> remadeFile() const override { return remade; }
 
     std::optional<std::string> unreadable;
+    /// Where the stores say they have written all they hold anew, as if their file had gone away.
+    std::optional<std::string> remade;
     /// What the stores say while their writes fail, as if on a device; they keep all values in memory anyway.
     std::optional<platform::Unsaved> failing;
 

@@ -31,7 +31,15 @@ Database::Database(const std::string& file, Access access) : connection_(nullptr
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection);
+    // SQLite's own limit, below the system's; it says no more than that the file cannot be opened.
+    if (const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        status != SQLITE_OK && files &&
+        std::filesystem::absolute(file).string().size() >= std::size_t(files->mxPathname))
+        throw Failure(
+            fmt::format("the path is longer than the {} bytes that SQLite can open", files->mxPathname),
+            ENAMETOOLONG);
     check(status);
+    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
 
     if (reading) {
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -72,6 +80,8 @@ void Database::check(int status) const {
     int systemError = sqlite3_system_errno(connection_.get());
     if ((status & 0xFF) == SQLITE_FULL)
         systemError = ENOSPC;
+    else if ((status & 0xFF) == SQLITE_BUSY)
+        systemError = EBUSY;
     else if ((status & 0xFF) == SQLITE_READONLY)
         systemError = EROFS;
     throw Failure(sqlite3_errmsg(connection_.get()), systemError);

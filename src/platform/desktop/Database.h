@@ -27,6 +27,11 @@ public:
     };
     using Row = std::vector<std::string>;
 
+    /// How long a statement waits for another connection to let go of the file before it fails: long enough
+    /// for a backup or a look from outside to end, short enough that the game's frames stall only for a
+    /// moment.
+    static constexpr int BUSY_TIMEOUT_MS = 1000;
+
     Database(const std::string& file, Access access);
 
     /// Runs one statement with `parameters` in place of its question marks.

@@ -16,6 +16,9 @@
 #include "platform/desktop/ThreadWorkers.h"
 #include "platform/desktop/web/PageLoader.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +119,15 @@ void run(const Program& program, const Options& options) {
             log->write(error.what());
         throw;
     }
+}
+
+void tellWhyItEnded(const Program& program, const std::string& words, int argc, const char* const* argv) {
+    std::cerr << "harvelle: " << words << '\n';
+    const bool watched = isatty(STDERR_FILENO) ||
+                         std::find(argv + 1, argv + argc, std::string_view("--verbose")) != argv + argc;
+    // Where no box can be shown, as without a display, the line has to do.
+    if (!watched)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.title.c_str(), words.c_str(), nullptr);
 }
 
 int leave(int status) {

@@ -17,6 +17,11 @@ struct Program {
 /// starting is thrown, as one line.
 void run(const Program& program, const Options& options);
 
+/// Tells the player what ended the program before its time: in one line on standard error, and in a message
+/// box as well, for a player who started it from the desktop's menu sees no terminal. No box where standard
+/// error is a terminal, or under --verbose, whose reader watches it there; the box waits for the player.
+void tellWhyItEnded(const Program& program, const std::string& words, int argc, const char* const* argv);
+
 /// For `main` to return once `run` is over: `status`, or, while a page is still being worked on, nothing, for
 /// the process then ends here with `status`.
 int leave(int status);

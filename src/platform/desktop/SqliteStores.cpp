@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -16,16 +17,18 @@ namespace platform::desktop {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-/// A store's values, and whether the device has them all.
+/// A store's values, whether the device has them all, and whether they had to be written anew.
 class DeviceStore : public MemoryStore {
 public:
     explicit DeviceStore(Values values = {}, std::optional<Unsaved> unsaved = {})
         : MemoryStore(std::move(values)), unsaved_(std::move(unsaved)) {}
 
     const std::optional<Unsaved>& unsaved() const { return unsaved_; }
+    bool remade() const { return remade_; }
 
 protected:
     std::optional<Unsaved> unsaved_;
+    bool remade_ = false;
 };
 
 namespace {
@@ -35,6 +38,9 @@ constexpr std::array<const char*, 4> PARTS{"-wal", "-shm", "-journal", ""};
 
 /// Far more than the game ever stores.
 constexpr std::uintmax_t LARGEST_STORE = std::uintmax_t{64} << 20;
+
+/// The game stores arrays of numbers at most; copying and writing a value go one call deeper for each level.
+constexpr int MOST_NESTING = 32;
 
 SaveTrouble troubleOf(int systemError) {
     switch (systemError) {
@@ -50,6 +56,10 @@ SaveTrouble troubleOf(int systemError) {
     case ENOTDIR:
     case ELOOP:
         return SaveTrouble::folderMissing;
+    case EBUSY:
+        return SaveTrouble::busy;
+    case ENAMETOOLONG:
+        return SaveTrouble::pathTooLong;
     default:
         return SaveTrouble::refused;
     }
@@ -82,12 +92,12 @@ bool mayWrite(const fs::path& path) {
 // folder is looked at.
 SaveTrouble troubleOf(const fs::path& file, const std::runtime_error& error) {
     const SaveTrouble told = troubleOf(systemErrorOf(error));
-    if (told == SaveTrouble::diskFull)
+    if (told == SaveTrouble::diskFull || told == SaveTrouble::busy || told == SaveTrouble::pathTooLong)
         return told;
     const fs::path real = withoutLinks(file);
     std::error_code missing;
     if (!is_directory(real.parent_path(), missing))
-        return SaveTrouble::folderMissing;
+        return exists(real.parent_path(), missing) ? SaveTrouble::notAFolder : SaveTrouble::folderMissing;
     if (!mayWrite(real.parent_path()) || (exists(real, missing) && !mayWrite(real)))
         return SaveTrouble::readOnly;
     if (struct statvfs space{}; statvfs(real.parent_path().c_str(), &space) == 0 && space.f_bavail == 0)
@@ -95,16 +105,37 @@ SaveTrouble troubleOf(const fs::path& file, const std::runtime_error& error) {
     return told;
 }
 
+/// Which file a path leads to, so that one put in its place is told from it.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+std::optional<FileIdentity> identityOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
 class SqliteStore : public DeviceStore {
 public:
     /// A `fresh` store was read from no file at all.
     SqliteStore(std::string file, Values values, bool fresh, SqliteStores::Report report)
-        : DeviceStore(std::move(values)), file_(std::move(file)), fresh_(fresh), report_(std::move(report)) {}
+        : DeviceStore(std::move(values)), file_(std::move(file)), fresh_(fresh), report_(std::move(report)),
+          identity_(fresh ? std::nullopt : identityOf(file_)) {}
 
 private:
     bool persist(const std::set<std::string>& keys) override {
+        // SQLite would write on into a file that is no longer there, or no longer at this path.
+        if (identity_ && identityOf(file_) != identity_)
+            lose();
         try {
-            write(keys);
+            write(remaking_ ? allKeys() : keys);
+            remade_ = remade_ || remaking_;
+            remaking_ = false;
             unsaved_.reset();
             fresh_ = false;
             return true;
@@ -116,8 +147,30 @@ private:
         }
     }
 
+    /// The file has gone from its path, alone or with its folder. All that the store holds is written anew
+    /// there, in a folder made again if need be, so that what the player does from now on is not lost at the
+    /// next start; to start afresh, the folder is deleted while the game is closed. A store that has turned
+    /// up at the path, as when the folder is moved back, is left alone.
+    void lose() {
+        report_(
+            fmt::format("{} has been deleted or moved away; all progress is saved anew in its place", file_));
+        database_.reset();
+        identity_.reset();
+        fresh_ = true;
+        remaking_ = true;
+    }
+
+    std::set<std::string> allKeys() const {
+        std::set<std::string> keys;
+        for (const auto& [key, value] : values())
+            keys.insert(key);
+        return keys;
+    }
+
     void write(const std::set<std::string>& keys) {
         if (!database_) {
+            if (remaking_)
+                fs::create_directories(fs::path(file_).parent_path());
             database_.emplace(file_, Database::Access::write);
             database_->execute(
                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
@@ -125,6 +178,7 @@ private:
             if (fresh_ && !database_->execute("SELECT 1 FROM store LIMIT 1").empty())
                 throw std::runtime_error(
                     "a saved game has turned up there since the start; it is left alone");
+            identity_ = identityOf(file_);
         }
         database_->execute("BEGIN IMMEDIATE");
         for (const std::string& key : keys)
@@ -137,6 +191,10 @@ private:
     bool fresh_;
     SqliteStores::Report report_;
     std::optional<Database> database_;
+    /// The file that was read or written last, while it is known.
+    std::optional<FileIdentity> identity_;
+    /// Whether all values are to be written at the next save.
+    bool remaking_ = false;
 };
 
 /// Nothing if there is no file.
@@ -161,8 +219,13 @@ std::optional<MemoryStore::Values> readValues(const fs::path& file) {
 
     MemoryStore::Values values;
     for (const Database::Row& row : database.execute("SELECT key, value FROM store")) {
-        json value = json::parse(row[1], nullptr, false);
-        if (value.is_discarded())
+        bool tooDeep = false;
+        const auto keepShallow = [&tooDeep](int depth, json::parse_event_t /*event*/, json& /*parsed*/) {
+            tooDeep = tooDeep || depth > MOST_NESTING;
+            return !tooDeep;
+        };
+        json value = json::parse(row[1], keepShallow, false);
+        if (value.is_discarded() || tooDeep)
             throw std::runtime_error("a value is damaged");
         values[row[0]] = std::move(value);
     }
@@ -203,6 +266,13 @@ std::optional<Unsaved> SqliteStores::unsaved() const {
     for (const auto& [name, store] : stores_)
         if (store->unsaved())
             return store->unsaved();
+    return std::nullopt;
+}
+
+std::optional<std::string> SqliteStores::remadeFile() const {
+    for (const auto& [name, store] : stores_)
+        if (store->remade())
+            return (folder_ / (name + ".db")).string();
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ class DeviceStore;
 
 /// One SQLite file a store, "NAME.db", with the values as JSON. Opening never fails: a file that cannot be
 /// read is set aside as "NAME.unreadable-N.db", or left alone if it cannot be moved, and the store starts
-/// empty.
+/// empty. A file that is deleted or moved away while the game runs is written anew, whole, at the next save.
 class SqliteStores : public Stores {
 public:
     /// Gets one line for each thing that goes wrong.
@@ -24,6 +24,7 @@ public:
     Store& open(const std::string& name) override;
     std::optional<std::string> unreadableFile() const override { return unreadableFile_; }
     std::optional<Unsaved> unsaved() const override;
+    std::optional<std::string> remadeFile() const override;
 
 private:
     std::unique_ptr<DeviceStore> load(const std::string& name);

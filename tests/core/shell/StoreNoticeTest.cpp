@@ -81,5 +81,22 @@ TEST(StoreNotice, PromisesNoRetryWhereTheUnreadableStoreCouldNotBeMoved) {
     EXPECT_FALSE(game.sees(unsavedText("STORE_READ_ONLY")));
 }
 
+TEST(StoreNotice, TellsOnceThatTheProgressWasWrittenAnewAfterItsFolderWentAway) {
+    Driver game(progress(3));
+    game.start();
+    game.wait(2s);
+    game.stores.remade = "/data/harvelle/BL_harvelle.db";
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(Language::getString("STORE_REMADE")));
+    game.press("close_button");
+    game.wait(3s);
+    EXPECT_FALSE(game.sees(FILE_SHOWN));
+
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::notAFolder};
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_NOT_A_FOLDER")));
+    EXPECT_FALSE(game.sees(Language::getString("STORE_REMADE")));
+}
+
 } // namespace
 } // namespace harvelle
