@@ -17,8 +17,8 @@ struct Program {
 /// starting is thrown, as one line.
 void run(const Program& program, const Options& options);
 
-/// For `main` to return once `run` is over: `status`, or, while a page is still being worked on, nothing, for
-/// the process then ends here with `status`.
+/// For `main` to return once `run` is over: `status`, with the standard streams flushed. No page work
+/// outlives `run`, since its page programs end with their loader.
 int leave(int status);
 
 } // namespace platform::desktop

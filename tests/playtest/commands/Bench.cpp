@@ -151,8 +151,8 @@ double secondLongest(std::vector<double> values) {
 /// The game starts with every address at a hostile server, and runs in real time, which the server takes.
 void hostilePages(std::uint64_t seed) {
     constexpr Seconds LOADING{6};
-    constexpr std::array NAMES{"slowStyles",   "costlyStyles", "deepBoxes", "manyRules",
-                               "hugePictures", "endless",      "hangs",     "garbage"};
+    constexpr std::array NAMES{"slowStyles",     "costlyStyles", "deepBoxes", "manyRules", "hugePictures",
+                               "manyProperties", "endlessScans", "endless",   "hangs",     "garbage"};
     support::HostileServer server;
     for (int kind = -1; kind < static_cast<int>(NAMES.size()); ++kind) {
         Options options{
