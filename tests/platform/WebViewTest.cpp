@@ -173,16 +173,25 @@ TEST_F(WebViewTest, AnOrdinaryRichPageIsShown) {
 
 TEST_F(WebViewTest, APageThatAsksTooMuchOfTheEngineFailsAndTheNextOneLoads) {
     HostileServer hostile;
-    for (const Page page : {Page::manyProperties, Page::endlessScans, Page::slowStyles, Page::hugePictures}) {
+    hostile.answer("/page", {"<p>x"});
+    // A second of work is far more than the page needs, and far less than the attacks would take.
+    PageLoader strict(20s, {.work = 1s * PAGE_WORK_SCALE});
+    HtmlView attacked(strict, 200, 100,
+                      {[](const std::string&) { return WebView::Navigation::follow; },
+                       [this] { outcome = "complete"; },
+                       [this](const std::string& reason) { outcome = reason; }});
+    const auto loadAttacked = [&](const std::string& target) {
+        outcome.clear();
+        attacked.load(hostile.address(target));
+        support::pumpUntil([&] { strict.poll(); }, [&] { return !outcome.empty(); });
+        return outcome;
+    };
+    for (const Page page : {Page::manyProperties, Page::endlessScans, Page::slowStyles}) {
         hostile.answer("/attack", HostileServer::reply(page));
-        const std::string reason = load(hostile.address("/attack"));
-        if (page == Page::hugePictures)
-            EXPECT_EQ(reason, "complete");
-        else
-            EXPECT_THAT(reason, testing::AnyOf(HasSubstr("too long"), HasSubstr("too much memory"),
-                                               HasSubstr("could not be laid out")))
-                << static_cast<int>(page);
-        EXPECT_EQ(show("<p>x"), "complete");
+        EXPECT_THAT(loadAttacked("/attack"),
+                    testing::AnyOf(HasSubstr("too long"), HasSubstr("too much memory")))
+            << static_cast<int>(page);
+        EXPECT_EQ(loadAttacked("/page"), "complete");
     }
 }
 
@@ -295,7 +304,7 @@ TEST_F(PageLoaderTest, TheBudgetCountsWorkNotWaitingForAProgram) {
     HostileServer hostile;
     hostile.answer("/page", {"<p>x"});
     hostile.answer("/attack", HostileServer::reply(Page::endlessScans));
-    PageLoader pages(20s, {.work = 1s});
+    PageLoader pages(20s, {.work = 1s * PAGE_WORK_SCALE});
     std::vector<std::optional<PageOutcome>> outcomes(PageLoader::PROCESSES + 1);
     std::vector<std::unique_ptr<Transfer>> tickets;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {

@@ -22,12 +22,21 @@ struct PageOutcome {
     std::shared_ptr<const PaintedPage> page;
 };
 
+#if defined(__SANITIZE_THREAD__)
+/// The page program of a checking build works many times slower, and is given as many times longer.
+inline constexpr double PAGE_WORK_SCALE = 10;
+#elif defined(__SANITIZE_ADDRESS__)
+inline constexpr double PAGE_WORK_SCALE = 4;
+#else
+inline constexpr double PAGE_WORK_SCALE = 1;
+#endif
+
 /// What a page program may take for one page.
 struct PageLimits {
     /// Processor time.
-    Seconds work{3};
+    Seconds work{3 * PAGE_WORK_SCALE};
     /// How long it may take, in all, to answer: this ends one that sleeps, not one that is slow.
-    Seconds answer{30};
+    Seconds answer{30 * PAGE_WORK_SCALE};
     /// Data, as the kernel counts it.
     std::size_t memory = std::size_t{512} << 20;
     std::string program = pageProgram();
