@@ -24,7 +24,7 @@ struct PageOutcome {
 
 #if defined(__SANITIZE_THREAD__)
 /// The page program of a checking build works many times slower, and is given as many times longer.
-inline constexpr double PAGE_WORK_SCALE = 10;
+inline constexpr double PAGE_WORK_SCALE = 5;
 #elif defined(__SANITIZE_ADDRESS__)
 inline constexpr double PAGE_WORK_SCALE = 4;
 #else
