@@ -174,8 +174,8 @@ TEST_F(WebViewTest, AnOrdinaryRichPageIsShown) {
 TEST_F(WebViewTest, APageThatAsksTooMuchOfTheEngineFailsAndTheNextOneLoads) {
     HostileServer hostile;
     hostile.answer("/page", {"<p>x"});
-    // Two seconds of work are far more than the page needs, and far less than the attacks would take.
-    PageLoader strict(20s, {.work = 2s});
+    // Half a second of work is far more than the page needs, and far less than the attacks would take.
+    PageLoader strict(20s, {.work = 0.5s * PAGE_WORK_SCALE});
     HtmlView attacked(strict, 200, 100,
                       {[](const std::string&) { return WebView::Navigation::follow; },
                        [this] { outcome = "complete"; },
@@ -304,7 +304,7 @@ TEST_F(PageLoaderTest, TheBudgetCountsWorkNotWaitingForAProgram) {
     HostileServer hostile;
     hostile.answer("/page", {"<p>x"});
     hostile.answer("/attack", HostileServer::reply(Page::endlessScans));
-    PageLoader pages(20s, {.work = 2s});
+    PageLoader pages(20s, {.work = 0.5s * PAGE_WORK_SCALE});
     std::vector<std::optional<PageOutcome>> outcomes(PageLoader::PROCESSES + 1);
     std::vector<std::unique_ptr<Transfer>> tickets;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {

@@ -23,8 +23,8 @@ namespace {
 
 constexpr int SOCKET = STDIN_FILENO;
 
-/// So that the game's own threads go first.
-constexpr int NICENESS = 10;
+/// So that the game's own threads go first, while a page on a busy machine still gets a fair part of a core.
+constexpr int NICENESS = 5;
 
 /// The longest message that the game sends: a page or a resource with its address.
 constexpr std::size_t LONGEST_MESSAGE = CurlHttp::MAX_BODY_BYTES + 2 * PaintedPage::MAX_ADDRESS_BYTES + 64;
