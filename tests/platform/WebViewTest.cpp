@@ -322,6 +322,17 @@ TEST_F(PageLoaderTest, TheBudgetCountsWorkNotWaitingForAProgram) {
     EXPECT_NE(outcomes.back()->page, nullptr);
 }
 
+TEST_F(PageLoaderTest, APageThatNeedsMoreMemoryThanItsProgramMayTakeFails) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' shadow memory leaves no room for a bound on data";
+#endif
+    server.answer("/page", {"<p>x"});
+    server.answer("/attack", HostileServer::reply(Page::manyProperties));
+    PageLoader pages(20s, {.memory = std::size_t{128} << 20});
+    EXPECT_EQ(load(pages, "/attack").error, "The page needs too much memory");
+    EXPECT_NE(load(pages, "/page").page, nullptr);
+}
+
 TEST_F(PageLoaderTest, ATicketKeptPastItsLoadCancelsNothingLater) {
     server.answer("/page", {"<p>x"});
     PageLoader pages(20s);

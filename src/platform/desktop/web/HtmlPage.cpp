@@ -4,14 +4,15 @@
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/PageBounds.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
 namespace platform::desktop {
 namespace {
 
-// The page process bounds the engine's time and memory; these are only what no page needs. A table cell spans
+// The page program bounds the engine's time and memory; these are only what no page needs. A table cell spans
 // 1,000 columns at most, as browsers have it.
 constexpr int MAX_COLUMN_SPAN = 1000;
 constexpr int MAX_IMPORTS = 16;
