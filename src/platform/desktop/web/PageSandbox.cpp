@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -29,21 +30,24 @@ constexpr std::uint32_t ARCHITECTURE = 0;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitizers reserve terabytes of shadow memory at the start, which no bound on data leaves room for.
 constexpr bool BOUNDS_MEMORY = false;
+/// They tell whether memory may be read by writing it into a pipe of their own.
+constexpr std::array<long, 1> CHECKS_NEED{__NR_pipe2};
 #else
 constexpr bool BOUNDS_MEMORY = true;
+constexpr std::array<long, 0> CHECKS_NEED{};
 #endif
 
 /// What the engine, the C library and the allocator call once the fonts and the picture decoders are loaded.
-constexpr std::array ALLOWED{
+constexpr auto ALLOWED = std::to_array<long>({
     __NR_read,        __NR_write,           __NR_readv,         __NR_writev,         __NR_close,
     __NR_fstat,       __NR_lseek,           __NR_brk,           __NR_munmap,         __NR_mremap,
     __NR_madvise,     __NR_futex,           __NR_rt_sigreturn,  __NR_rt_sigprocmask, __NR_sigaltstack,
     __NR_getpid,      __NR_gettid,          __NR_clock_gettime, __NR_gettimeofday,   __NR_getrandom,
     __NR_sched_yield, __NR_restart_syscall, __NR_exit,          __NR_exit_group,     __NR_newfstatat,
-};
+});
 
 /// Taking memory is allowed, but not memory that runs code: nothing is loaded from here on.
-constexpr std::array WITHOUT_RUNNING{__NR_mmap, __NR_mprotect};
+constexpr auto WITHOUT_RUNNING = std::to_array<long>({__NR_mmap, __NR_mprotect});
 
 using Program = std::vector<sock_filter>;
 
@@ -69,9 +73,11 @@ Program filter() {
     program.push_back(BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, __X32_SYSCALL_BIT, 0, 1));
     statement(program, BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
 #endif
-    for (const long call : ALLOWED) {
-        unlessEqual(program, static_cast<std::uint32_t>(call), 1);
-        statement(program, BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+    for (const auto& calls : {std::span<const long>(ALLOWED), std::span<const long>(CHECKS_NEED)}) {
+        for (const long call : calls) {
+            unlessEqual(program, static_cast<std::uint32_t>(call), 1);
+            statement(program, BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+        }
     }
     for (const long call : WITHOUT_RUNNING) {
         unlessEqual(program, static_cast<std::uint32_t>(call), 4);
