@@ -1,11 +1,20 @@
+#include "platform/desktop/FolderFiles.h"
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/HtmlView.h"
-#include "platform/desktop/web/PageBounds.h"
+#include "platform/desktop/web/PageSandbox.h"
+#include "platform/desktop/web/PaintedPage.h"
 #include "support/HostileServer.h"
 #include "support/PngReply.h"
+#include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <fstream>
 #include <thread>
 
 namespace platform::desktop {
@@ -18,6 +27,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Fault = LoopbackServer::Fault;
+using Page = HostileServer::Page;
 using Reply = LoopbackServer::Reply;
 
 constexpr unsigned RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE = 0xFFFFFF;
@@ -131,24 +141,58 @@ TEST_F(WebViewTest, APageThatCannotBeShownEndsInAnError) {
         {{.fault = Fault::endless}, "The answer is too large"},
         {{"\x89PNG", "image/png"}, "not a web page"},
         {Reply::redirect("/bad"), "Too many redirects"},
-        {{repeated("<div>", 20'000)}, "too deeply nested"},
-        {{repeated("<table><tr><td>", 14) + "x"}, "too deeply nested"},
-        {{repeated("<b style='float: left'>", 50) + "x"}, "too deeply nested"},
+        {{repeated("<div>", 300)}, "too deeply nested"},
+        {{repeated("<p>", 20'001)}, "too large"},
         {{"<table><tr><td colspan=2000000000>x"}, "too large"},
-        {HostileServer::reply(HostileServer::Page::slowStyles), "too long a selector"},
-        {HostileServer::reply(HostileServer::Page::costlyStyles), "would take too long"},
-        {HostileServer::reply(HostileServer::Page::deepBoxes), "too deeply nested"},
-        {HostileServer::reply(HostileServer::Page::manyRules), "too long to lay out"},
-        {{"<link rel=stylesheet href=/costly.css>" + repeated("<div>", 40)}, "would take too long"},
     };
-    server.answer("/costly.css", {"@import url(/costlier.css);", "text/css"});
-    server.answer("/costlier.css",
-                  {"@media screen { div div div div div div div div div { color: red } }", "text/css"});
     for (const auto& [reply, reason] : cases) {
         server.answer("/bad", reply);
         EXPECT_THAT(load(server.address("/bad")), HasSubstr(reason));
     }
     EXPECT_FALSE(view.hasPage());
+}
+
+TEST_F(WebViewTest, AnOrdinaryRichPageIsShown) {
+    HostileServer hostile;
+    hostile.serveOrdinaryPage("/rich");
+    HtmlView wide(pages, 800, 600,
+                  {[](const std::string&) { return WebView::Navigation::follow; },
+                   [this] { outcome = "complete"; },
+                   [this](const std::string& reason) { outcome = reason; }});
+    outcome.clear();
+    wide.load(hostile.address("/rich"));
+    support::pumpUntil([&] { pages.poll(); }, [&] { return !outcome.empty(); });
+    ASSERT_EQ(outcome, "complete");
+    EXPECT_EQ(wide.pageHeight(), PaintedPage::paintedHeight(800, 600));
+    // The pictures are in a row along the top, and below them the offers begin.
+    const Bitmap top = wide.snapshot(0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(colorAt(top, 50 * i + 25, 25) >> 8 & 0xFF, 0xCC) << i;
+    EXPECT_THAT(hostile.requests("/photo"), testing::SizeIs(6));
+}
+
+TEST_F(WebViewTest, APageThatAsksTooMuchOfTheEngineFailsAndTheNextOneLoads) {
+    HostileServer hostile;
+    hostile.answer("/page", {"<p>x"});
+    // Half a second of work is far more than the page needs, and far less than the attacks would take.
+    PageLoader strict(20s, {.work = 0.5s * PAGE_WORK_SCALE});
+    HtmlView attacked(strict, 200, 100,
+                      {[](const std::string&) { return WebView::Navigation::follow; },
+                       [this] { outcome = "complete"; },
+                       [this](const std::string& reason) { outcome = reason; }});
+    const auto loadAttacked = [&](const std::string& target) {
+        outcome.clear();
+        attacked.load(hostile.address(target));
+        support::pumpUntil([&] { strict.poll(); }, [&] { return !outcome.empty(); });
+        return outcome;
+    };
+    for (const Page page : {Page::manyProperties, Page::endlessScans, Page::slowStyles}) {
+        hostile.answer("/attack", HostileServer::reply(page));
+        EXPECT_THAT(loadAttacked("/attack"),
+                    testing::AnyOf(HasSubstr("too long"), HasSubstr("too much memory")))
+            << static_cast<int>(page);
+        EXPECT_EQ(loadAttacked("/page"), "complete");
+    }
 }
 
 TEST_F(WebViewTest, APageGoesWithoutWhatIsBroken) {
@@ -207,74 +251,150 @@ TEST_F(WebViewTest, AViewThatGoesAwayHearsNoMoreOfItsPage) {
     EXPECT_EQ(show("<p>x"), "complete");
 }
 
-TEST(PageLoaderTest, APageThatTheEngineWorksOnForTooLongFails) {
-    LoopbackServer server;
-    server.answer("/huge.png", redPicture(4000, 4000));
-    server.answer("/page", {"<img src=/huge.png><img src=/huge.png?2>"});
-    PageLoader pages(20s, 1ms);
-    std::optional<PageOutcome> outcome;
-    const auto ticket =
-        pages.load({server.address("/page"), 200, 100}, [&](PageOutcome done) { outcome = std::move(done); });
-    support::pumpUntil([&] { pages.poll(); }, [&] { return outcome.has_value(); });
-    EXPECT_THAT(outcome->error, HasSubstr("too long"));
-    EXPECT_EQ(outcome->page, nullptr);
-}
-
-TEST(PageLoaderTest, APageThatWaitsForAThreadForTooLongFails) {
-    LoopbackServer server;
-    server.answer("/slow", {.fault = Fault::hangs});
-    server.answer("/page", {"<p>x"});
-    PageLoader pages(20s, 300ms);
-    std::optional<PageOutcome> outcome;
-    const auto load = [&] {
-        outcome.reset();
-        auto ticket = pages.load({server.address("/page"), 200, 100},
-                                 [&](PageOutcome done) { outcome = std::move(done); });
+struct PageLoaderTest : testing::Test {
+    /// Loads the page with `pages`, and waits for it to end.
+    PageOutcome load(PageLoader& pages, const std::string& target) {
+        std::optional<PageOutcome> outcome;
+        const auto ticket = pages.load({server.address(target), 200, 100},
+                                       [&](PageOutcome done) { outcome = std::move(done); });
         support::pumpUntil([&] { pages.poll(); }, [&] { return outcome.has_value(); });
-        return ticket;
-    };
-    {
-        // Requests that hang keep every page thread, so the page waits for its turn.
-        std::vector<std::unique_ptr<Transfer>> busy;
-        for (int i = 0; i < PageLoader::THREADS; ++i)
-            busy.push_back(pages.load({server.address("/slow"), 200, 100}, [](PageOutcome) {}));
-        load();
-        EXPECT_THAT(outcome->error, HasSubstr("too long"));
+        return std::move(*outcome);
     }
-    load();
-    EXPECT_EQ(outcome->error, "");
-    EXPECT_NE(outcome->page, nullptr);
-}
 
-TEST(PixelAllowanceTest, BoundsEachPageAndAllTogether) {
-    constexpr long PAGE = PixelAllowance::PER_PAGE;
-    std::atomic<long> allPages = 0;
-    PixelAllowance first(allPages), second(allPages), third(allPages);
-    EXPECT_TRUE(first.take(PAGE - 1));
-    EXPECT_FALSE(first.take(2));
-    EXPECT_TRUE(second.take(PixelAllowance::ALL_PAGES - PAGE));
-    EXPECT_FALSE(third.take(2));
-    first.giveBack();
-    EXPECT_TRUE(third.take(PAGE));
-}
+    /// Whether the process is still there and has not ended: a process that has ended holds no memory.
+    static bool running(pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t state = line.rfind(')');
+        return state != std::string::npos && line.size() > state + 2 && line[state + 2] != 'Z';
+    }
 
-TEST(StyleBudgetTest, PassesOnlyWhatItHasRead) {
-    const TreeShape tree{.tags = 10, .depth = 5, .widestFamily = 3};
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"a  >b , c~d e{color:red}", "a > b, c ~ d e {color:red}\n"},
-        {"/* { */ p { x: y } /* } */", "p { x: y }\n"},
-        {"a[title = 'x y'] :not( b ) {}", "a[title='xy'] :not(b) {}\n"},
-        {"@import url(a.css); @font-face { src: x } @media print { p {} q { r { } } }",
-         "@import url(a.css);\n@media print {\np {}\n}\n"},
-        {"} p { x: y", "p { x: y}\n"},
+    LoopbackServer server;
+    support::TemporaryFolder folder;
+};
+
+TEST_F(PageLoaderTest, APageProgramThatFailsIsEndedAtOnceAndTheNextPageLoads) {
+    server.answer("/page", {"<p>x"});
+    const std::vector<std::pair<std::string, std::string>> programs{
+        {"kill -SEGV $$", "could not be laid out"},
+        {"kill -ABRT $$", "could not be laid out"},
+        {"printf 'wxyz\\377\\377\\377\\377' >&0; exec sleep 600", "could not be laid out"},
+        {"printf '\\004\\0\\0\\0\\014\\0\\0\\0\\377\\377\\377\\377\\0\\0\\0\\0\\0\\0\\0\\0' >&0; exec sleep "
+         "600",
+         "could not be laid out"},
+        {"exec sleep 600", "too long"},
+        {"while :; do :; done", "too long"},
     };
-    for (const auto& [sheet, admitted] : cases)
-        EXPECT_EQ(StyleBudget(tree).admit(sheet), admitted) << sheet;
+    for (const auto& [script, reason] : programs) {
+        const std::filesystem::path program = folder.write(
+            "page", "#!/bin/sh\necho $$ > " + (folder.path() / "pid").string() + "\n" + script + "\n");
+        chmod(program.c_str(), 0700);
+        PageLoader pages(20s, {.work = 300ms, .answer = 2s, .program = program});
+        EXPECT_THAT(load(pages, "/page").error, HasSubstr(reason)) << script;
+        const pid_t pid = std::stoi(readFile(folder.path() / "pid").value());
+        // Killed as the load failed, so that only the collecting may be left.
+        support::pumpUntil([&] { pages.poll(); }, [&] { return !running(pid); });
+    }
+    PageLoader pages(20s);
+    EXPECT_NE(load(pages, "/page").page, nullptr);
+}
 
-    EXPECT_THROW(StyleBudget(tree).admit("a b c d e f g h i j k {}"), std::runtime_error);
-    StyleBudget budget({.tags = 2000, .depth = 64, .widestFamily = 100});
-    EXPECT_NO_THROW(budget.admit("a > b > c > d {} a + b {} a b {}"));
-    EXPECT_THROW(budget.admit("a ~ b ~ c ~ d {}"), std::runtime_error);
+TEST_F(PageLoaderTest, TheBudgetCountsWorkNotWaitingForAProgram) {
+    HostileServer hostile;
+    hostile.answer("/page", {"<p>x"});
+    hostile.answer("/attack", HostileServer::reply(Page::endlessScans));
+    PageLoader pages(20s, {.work = 0.5s * PAGE_WORK_SCALE});
+    std::vector<std::optional<PageOutcome>> outcomes(PageLoader::PROCESSES + 1);
+    std::vector<std::unique_ptr<Transfer>> tickets;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        // The ordinary page comes last, and waits until a program is free.
+        const std::string target = i + 1 < outcomes.size() ? "/attack" : "/page";
+        tickets.push_back(pages.load({hostile.address(target), 200, 100},
+                                     [&outcomes, i](PageOutcome done) { outcomes[i] = std::move(done); }));
+    }
+    support::pumpUntil(
+        [&] { pages.poll(); },
+        [&] { return std::ranges::all_of(outcomes, [](const auto& one) { return one.has_value(); }); });
+    for (std::size_t i = 0; i + 1 < outcomes.size(); ++i)
+        EXPECT_THAT(outcomes[i]->error, HasSubstr("too long"));
+    EXPECT_EQ(outcomes.back()->error, "");
+    EXPECT_NE(outcomes.back()->page, nullptr);
+}
+
+TEST_F(PageLoaderTest, APageThatNeedsMoreMemoryThanItsProgramMayTakeFails) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' shadow memory leaves no room for a bound on data";
+#endif
+    server.answer("/page", {"<p>x"});
+    server.answer("/attack", HostileServer::reply(Page::manyProperties));
+    PageLoader pages(20s, {.memory = std::size_t{128} << 20});
+    EXPECT_EQ(load(pages, "/attack").error, "The page needs too much memory");
+    EXPECT_NE(load(pages, "/page").page, nullptr);
+}
+
+TEST_F(PageLoaderTest, ATicketKeptPastItsLoadCancelsNothingLater) {
+    server.answer("/page", {"<p>x"});
+    PageLoader pages(20s);
+    for (int i = 0; i < 20; ++i) {
+        std::optional<PageOutcome> first, second;
+        auto kept = pages.load({server.address("/page"), 200, 100},
+                               [&](PageOutcome done) { first = std::move(done); });
+        support::pumpUntil([&] { pages.poll(); }, [&] { return first.has_value(); });
+        const auto later = pages.load({server.address("/page"), 200, 100},
+                                      [&](PageOutcome done) { second = std::move(done); });
+        kept.reset();
+        support::pumpUntil([&] { pages.poll(); }, [&] { return second.has_value(); });
+        EXPECT_NE(second->page, nullptr);
+    }
+}
+
+TEST(PaintedPageTest, APaintedPageIsReadOnlyWhereItFitsItsView) {
+    const PaintedPage page(Bitmap::transparent(20, 30), 25, 10,
+                           {{0, 0, 20, 30, "http://x/a"}, {5, 12, 5, 5, "http://x/b"}});
+    const std::string message = page.message();
+    const std::string body = message.substr(8);
+    const std::optional<PaintedPage> read = PaintedPage::read(body, 20, 10);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->height(), 25);
+    EXPECT_EQ(read->linkAt(6, 3, 10), "http://x/b");
+    EXPECT_EQ(read->linkAt(6, 3, 0), "http://x/a");
+    EXPECT_EQ(read->linkAt(6, 31, 0), "");
+
+    EXPECT_FALSE(PaintedPage::read(body, 21, 10)) << "another width";
+    EXPECT_FALSE(PaintedPage::read(body, 20, 31)) << "shorter than the view";
+    EXPECT_FALSE(PaintedPage::read(body, 20, 5)) << "deeper than is painted";
+    EXPECT_FALSE(PaintedPage::read(body.substr(0, body.size() - 1), 20, 10)) << "cut short";
+    EXPECT_FALSE(PaintedPage::read(body + "x", 20, 10)) << "too long";
+    std::string tall = body;
+    tall[0] = 31; // a page height below what was painted
+    EXPECT_FALSE(PaintedPage::read(tall, 20, 10));
+    std::string pointing = body;
+    pointing[pointing.size() - 4] = 2; // a link to an address that was not sent
+    EXPECT_FALSE(PaintedPage::read(pointing, 20, 10));
+}
+
+TEST(PageSandboxTest, AShutInProcessOpensNothingConnectsNowhereAndLoadsNoCode) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        enterSandbox();
+        const auto refused = [](long result) { return result < 0 && errno == EPERM; };
+        int failures = 0;
+        failures += !refused(open("/etc/hostname", O_RDONLY));
+        failures += !refused(socket(AF_INET, SOCK_STREAM, 0));
+        failures += !refused(kill(getppid(), 0));
+        failures += !refused(reinterpret_cast<long>(
+            mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)));
+        // What a page needs goes on: memory, and the socket that it has.
+        const std::vector<char> memory(64 << 20, 'x');
+        failures += write(STDOUT_FILENO, memory.data(), 0) != 0;
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "playtest/Parallel.h"
 
 #include "platform/desktop/FolderFiles.h"
-#include "platform/desktop/web/PageLoader.h"
 #include "support/TemporaryFolder.h"
 
 #include <sched.h>
@@ -41,9 +40,6 @@ std::size_t jobsAtOnce() {
         report["failure"] = error.what();
     }
     reports.write(std::to_string(index), report.dump(-1, ' ', false, json::error_handler_t::replace));
-    // A page thread still at work would read the page engine's tables while the exit destroys them.
-    while (platform::desktop::PageLoader::busy())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     // Not _exit: the sanitizers look for leaks on the way out.
     std::exit(0);
 }

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -59,6 +61,36 @@ protected:
     const std::filesystem::path data = home.path() / "harvelle";
     std::string program = builtProgram("harvelle");
 };
+
+struct ProcessState {
+    char state = 'X'; ///< 'Z' for one that has ended and waits to be collected, 'X' for one that is gone
+    pid_t parent = 0;
+};
+
+ProcessState stateOf(const std::filesystem::path& process) {
+    std::ifstream stat(process / "stat");
+    std::string line;
+    ProcessState found;
+    if (std::getline(stat, line) && line.rfind(')') != std::string::npos)
+        std::istringstream(line.substr(line.rfind(')') + 2)) >> found.state >> found.parent;
+    return found;
+}
+
+bool isRunning(pid_t id) {
+    const char state = stateOf("/proc/" + std::to_string(id)).state;
+    return state != 'Z' && state != 'X';
+}
+
+/// The processes that `parent` has started and that have not ended.
+std::vector<pid_t> childrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const ProcessState process = stateOf(entry.path());
+        if (process.parent == parent && process.state != 'Z' && process.state != 'X')
+            children.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return children;
+}
 
 bool logs(const Process& game, const std::string& words) {
     return eventually([&] { return game.errors().find(words) != std::string::npos; });
@@ -164,10 +196,11 @@ TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
                         "videoAds": {{"address": "{}", "other": {{"appId": "a", "prerollZone": "p",
                             "levelZone0": "l", "levelZone1": "l", "levelZone2": "l", "levelZone3": "l"}}}}}})",
                                      server.port(), server.settings().videoAds.address));
-    // Pages that the bounds refuse, then pages that keep the page threads at work as the game ends.
+    // Pages that keep their programs at work for the whole budget, then pages that are still at work as the
+    // game ends, and whose programs end with it.
     for (const auto& [delivery, button, video] :
          {std::tuple{Page::slowStyles, Page::hugePictures, Page::costlyStyles},
-          {Page::manyRules, Page::manyRules, Page::manyRules}}) {
+          {Page::manyProperties, Page::endlessScans, Page::endlessScans}}) {
         remove_all(data);
         server.serve(delivery, button, video);
         Process game(command({"SDL_VIDEODRIVER=offscreen"},
@@ -175,9 +208,15 @@ TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
         ASSERT_TRUE(logs(game, "Game: done")) << game.errors();
         ASSERT_TRUE(logs(game, "The pre-roll is done")) << game.errors();
         // The button's page and its pictures may still be on their way.
+        const std::vector<pid_t> pages = childrenOf(game.id());
+        if (video == Page::endlessScans) {
+            EXPECT_THAT(pages, testing::Not(testing::IsEmpty()));
+        }
         game.signal(SIGTERM);
         EXPECT_EQ(game.exitCode(), 0) << game.errors();
         EXPECT_TRUE(stored("timestamp").is_number());
+        for (const pid_t page : pages)
+            EXPECT_TRUE(eventually([&] { return !isRunning(page); })) << page;
     }
 }
 

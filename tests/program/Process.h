@@ -26,6 +26,7 @@ public:
     std::string output() const;
     std::string errors() const;
     void signal(int number) const;
+    pid_t id() const { return id_; }
 
     /// Waits for the end. Nothing if that does not come, or comes by a signal.
     std::optional<int> exitCode();

@@ -14,7 +14,6 @@
 #include "platform/desktop/SystemFacts.h"
 #include "platform/desktop/SystemTypefaces.h"
 #include "platform/desktop/ThreadWorkers.h"
-#include "platform/desktop/web/PageLoader.h"
 
 #include <unistd.h>
 
@@ -131,18 +130,7 @@ void tellWhyItEnded(const Program& program, const std::string& words, int argc, 
 }
 
 int leave(int status) {
-    // A page thread cannot be interrupted, and is never joined. One that is still at work reads litehtml's
-    // tables of names and values, which are static: the exit that follows a return from main would destroy
-    // them under it. So the process ends at once instead. All that the game must do as it ends has been done
-    // by now, in run: the stores have been written and closed, and so has the log; only the standard streams
-    // are left to flush. In the ordinary case, without a busy page thread, the process ends as usual, with
-    // everything that runs at exit.
-    if (PageLoader::busy()) {
-        std::cout.flush();
-        std::cerr.flush();
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
+    std::fflush(nullptr);
     return status;
 }
 

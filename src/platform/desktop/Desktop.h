@@ -22,8 +22,8 @@ void run(const Program& program, const Options& options);
 /// error is a terminal, or under --verbose, whose reader watches it there; the box waits for the player.
 void tellWhyItEnded(const Program& program, const std::string& words, int argc, const char* const* argv);
 
-/// For `main` to return once `run` is over: `status`, or, while a page is still being worked on, nothing, for
-/// the process then ends here with `status`.
+/// For `main` to return once `run` is over: `status`, with the standard streams flushed. No page work
+/// outlives `run`, since its page programs end with their loader.
 int leave(int status);
 
 } // namespace platform::desktop

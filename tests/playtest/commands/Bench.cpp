@@ -146,8 +146,8 @@ double timesRealTime(std::uint64_t seed) {
 /// reads its media on threads, as it does on a computer.
 void hostilePages(std::uint64_t seed) {
     constexpr Seconds LOADING{6};
-    constexpr std::array NAMES{"slowStyles",   "costlyStyles", "deepBoxes", "manyRules",
-                               "hugePictures", "endless",      "hangs",     "garbage"};
+    constexpr std::array NAMES{"slowStyles",     "costlyStyles", "deepBoxes", "manyRules", "hugePictures",
+                               "manyProperties", "endlessScans", "endless",   "hangs",     "garbage"};
     support::HostileServer server;
     for (int kind = -1; kind < static_cast<int>(NAMES.size()); ++kind) {
         Options options{.device = {.seed = seed,

@@ -1,7 +1,12 @@
 #include "platform/desktop/web/CairoPainter.h"
 
+#include <cairo-ft.h>
+#include <fontconfig/fcfreetype.h>
+#include <fontconfig/fontconfig.h>
+
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace platform::desktop {
@@ -40,12 +45,53 @@ std::string firstFamily(std::string_view families) {
     return family;
 }
 
-std::shared_ptr<cairo_scaled_font_t> openFont(const std::string& family, int size, bool bold, bool italic) {
-    cairo_font_face_t* face =
-        cairo_toy_font_face_create(family.c_str(), italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                   bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+/// The font files, each opened once, by their path and their place in the file.
+using OpenedFaces = std::map<std::pair<std::string, int>, FT_Face>;
+
+/// Set once, before any page is laid out, where no file may be opened later.
+const OpenedFaces* openedAhead = nullptr;
+
+cairo_font_options_t* fontOptions() {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    return options;
+}
+
+/// The face that fontconfig chooses for the family, from the files opened ahead; null if it is not among
+/// them.
+cairo_font_face_t* openedFace(const std::string& family, bool bold, bool italic,
+                              const cairo_font_options_t* options) {
+    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    cairo_ft_font_options_substitute(options, pattern.get());
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Owned<FcPattern, FcPatternDestroy> match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+        return nullptr;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    const auto found = openedAhead->find({reinterpret_cast<const char*>(file), index});
+    if (found == openedAhead->end())
+        return nullptr;
+    // With a face in the pattern, cairo opens no file of its own.
+    FcPatternDel(match.get(), FC_FT_FACE);
+    FcPatternAddFTFace(match.get(), FC_FT_FACE, found->second);
+    return cairo_ft_font_face_create_for_pattern(match.get());
+}
+
+std::shared_ptr<cairo_scaled_font_t> openFont(const std::string& family, int size, bool bold, bool italic) {
+    cairo_font_options_t* options = fontOptions();
+    cairo_font_face_t* face = openedAhead ? openedFace(family, bold, italic, options) : nullptr;
+    if (!face) {
+        face = cairo_toy_font_face_create(family.c_str(),
+                                          italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
     cairo_matrix_t scale, identity;
     cairo_matrix_init_scale(&scale, size, size);
     cairo_matrix_init_identity(&identity);
@@ -56,6 +102,29 @@ std::shared_ptr<cairo_scaled_font_t> openFont(const std::string& family, int siz
 }
 
 } // namespace
+
+void CairoPainter::openFontsAhead() {
+    if (openedAhead)
+        return;
+    FT_Library library = nullptr;
+    if (!FcInit() || FT_Init_FreeType(&library) != 0)
+        return;
+    auto* faces = new OpenedFaces; // for as long as the process lives, as cairo keeps the faces
+    const Owned<FcPattern, FcPatternDestroy> everyFont(FcPatternCreate());
+    const Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
+    const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(nullptr, everyFont.get(), wanted.get()));
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) == 0)
+            faces->emplace(std::pair{std::string(reinterpret_cast<const char*>(file)), index}, face);
+    }
+    openedAhead = faces;
+}
 
 Bitmap CairoPainter::paint(litehtml::document& document, const position& view, int scrollY) {
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, view.width, view.height));

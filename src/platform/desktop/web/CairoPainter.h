@@ -11,6 +11,10 @@ class CairoPainter : public litehtml::document_container {
 public:
     static constexpr int DOTS_PER_INCH = 96;
 
+    /// Opens every font file that fontconfig knows, so that pages can then be painted by a process that may
+    /// open no file.
+    static void openFontsAhead();
+
     /// What `view` shows of a document that is scrolled down by `scrollY`.
     Bitmap paint(litehtml::document& document, const litehtml::position& view, int scrollY);
 

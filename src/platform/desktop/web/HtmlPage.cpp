@@ -4,22 +4,18 @@
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/PageBounds.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
 namespace platform::desktop {
 namespace {
 
-// litehtml lays a page out by recursion, and cannot be stopped. These bounds are far above what an ad needs.
-constexpr std::size_t MAX_TEXT_BYTES = 128 << 10;
-constexpr int MAX_COLUMN_SPAN = 50;
+// The page program bounds the engine's time and memory; these are only what no page needs. A table cell spans
+// 1,000 columns at most, as browsers have it.
+constexpr int MAX_COLUMN_SPAN = 1000;
 constexpr int MAX_IMPORTS = 16;
-constexpr double MAX_LAYOUT_COST = 200'000;
-
-/// How far down a page is painted: a few screens, and no more pixels than a large picture.
-constexpr int MAX_PAINTED_VIEWS = 4;
-constexpr int MAX_PAINTED_PIXELS = 8 << 20;
 
 constexpr const char* DEFAULT_STYLES = R"(
 html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, hr, pre, center, form, blockquote, figure,
@@ -56,25 +52,11 @@ void require(bool withinBounds) {
         throw std::runtime_error("The page is too large or too deeply nested");
 }
 
-/// A box that shrinks to its content lays that content out up to three times, so nesting them multiplies.
-double layoutCost(const litehtml::element& element) {
-    double cost = 1;
-    for (std::size_t i = 0; i < element.get_children_count(); ++i)
-        cost += layoutCost(*element.get_child(static_cast<int>(i)));
-    const litehtml::style_display display = element.get_display();
-    const bool shrinks = display == litehtml::display_table_cell ||
-                         display == litehtml::display_inline_block ||
-                         element.get_float() != litehtml::float_none ||
-                         element.get_element_position() >= litehtml::element_position_absolute;
-    return shrinks ? 3 * cost : cost;
-}
-
-/// A style element, whose sheet litehtml gets only once it has been admitted.
+/// A style element, whose sheet litehtml gets once the element is whole.
 class Style final : public litehtml::element {
 public:
-    Style(const litehtml::document::ptr& document, StyleBudget& budget,
-          const litehtml::string_map& attributes)
-        : element(document), budget_(budget) {
+    Style(const litehtml::document::ptr& document, const litehtml::string_map& attributes)
+        : element(document) {
         if (const auto media = attributes.find("media"); media != attributes.end())
             media_ = media->second;
     }
@@ -85,14 +67,12 @@ public:
     }
 
     void parse_attributes() override {
-        get_document()->add_stylesheet(budget_.admit(text_).c_str(), nullptr,
-                                       media_.empty() ? nullptr : media_.c_str());
+        get_document()->add_stylesheet(text_.c_str(), nullptr, media_.empty() ? nullptr : media_.c_str());
     }
 
     const char* get_tagName() const override { return "style"; }
 
 private:
-    StyleBudget& budget_;
     std::string text_;
     std::string media_;
 };
@@ -114,17 +94,37 @@ public:
 class HtmlPage::Document final : public CairoPainter {
 public:
     Document(const std::string& html, std::string address, const Resources& resources, int width, int height)
-        : view(0, 0, width, height), base_(std::move(address)), resources_(&resources),
-          styles_(measureTree(html)) {
+        : view(0, 0, width, height), base_(std::move(address)), resources_(&resources) {
+        measureTree(html);
         context_.load_master_stylesheet(DEFAULT_STYLES);
         tree = litehtml::document::createFromUTF8(html.c_str(), this, &context_);
-        require(tree->root() && layoutCost(*tree->root()) <= MAX_LAYOUT_COST);
+        require(tree->root() != nullptr);
         tree->render(width);
         resources_ = nullptr;
     }
 
     std::string resolve(const char* link, const char* base = nullptr) const {
         return resolveAddress(base && *base ? base : base_, link);
+    }
+
+    /// Every box within a link, in the order in which they are drawn.
+    std::vector<LinkArea> links() const {
+        std::vector<LinkArea> areas;
+        std::vector<std::pair<const litehtml::element*, std::string>> waiting{{tree->root().get(), ""}};
+        while (!waiting.empty() && areas.size() < PaintedPage::MAX_LINK_AREAS) {
+            auto [element, link] = std::move(waiting.back());
+            waiting.pop_back();
+            if (const char* address = element->get_attr("href");
+                address && std::string_view(element->get_tagName()) == "a")
+                link = resolve(address);
+            const litehtml::position box = element->get_placement();
+            if (!link.empty() && link.size() <= PaintedPage::MAX_ADDRESS_BYTES && box.width > 0 &&
+                box.height > 0)
+                areas.push_back({box.x, box.y, box.width, box.height, link});
+            for (std::size_t i = element->get_children_count(); i-- > 0;)
+                waiting.emplace_back(element->get_child(static_cast<int>(i)).get(), link);
+        }
+        return areas;
     }
 
     /// After the last painting.
@@ -158,8 +158,8 @@ private:
 
     void import_css(std::string& text, const std::string& link, std::string& base) override {
         base = resolve(link.c_str(), base.c_str());
-        if (const auto sheet = resource(base); ++imports_ <= MAX_IMPORTS && sheet.size() <= MAX_TEXT_BYTES)
-            text = styles_.admit(sheet);
+        if (const auto sheet = resource(base); ++imports_ <= MAX_IMPORTS)
+            text = sheet;
     }
 
     litehtml::element::ptr create_element(const char* tag, const litehtml::string_map& attributes,
@@ -168,7 +168,7 @@ private:
         require(span == attributes.end() ||
                 std::strtol(span->second.c_str(), nullptr, 10) <= MAX_COLUMN_SPAN);
         if (std::string_view(tag) == "style")
-            return std::make_shared<Style>(document, styles_, attributes);
+            return std::make_shared<Style>(document, attributes);
         return std::string_view(tag) == "html" ? std::make_shared<Root>(document) : nullptr;
     }
 
@@ -194,7 +194,6 @@ private:
 
     std::string base_;
     const Resources* resources_; ///< only while the page is built
-    StyleBudget styles_;
     PixelAllowance allowance_;
     std::map<std::string, Surface> pictures_;
     litehtml::context context_;
@@ -211,42 +210,15 @@ const std::set<std::string>& HtmlPage::missing() const {
     return document_->missing;
 }
 
-void HtmlPage::paintAll() {
+PaintedPage HtmlPage::paintAll() {
     const litehtml::position& view = document_->view;
-    const int kept =
-        std::max(std::min(MAX_PAINTED_VIEWS * view.height, MAX_PAINTED_PIXELS / view.width), view.height);
-    const litehtml::position all(0, 0, view.width, std::clamp(document_->tree->height(), view.height, kept));
-    painted_ = document_->paint(*document_->tree, all, 0);
+    const int treeHeight = document_->tree->height();
+    const int kept = PaintedPage::paintedHeight(view.width, view.height);
+    const litehtml::position all(0, 0, view.width, std::clamp(treeHeight, view.height, kept));
+    Bitmap painted = document_->paint(*document_->tree, all, 0);
     document_->dropPictures();
-}
-
-int HtmlPage::height() const {
-    return std::min(document_->tree->height(), painted_.height);
-}
-
-// Below what was painted, its last line goes on.
-Bitmap HtmlPage::paint(int scrollY) const {
-    const int width = painted_.width;
-    const int height = document_->view.height;
-    Bitmap view{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
-    if (painted_.height == 0)
-        return view;
-    const std::size_t line = std::size_t{4} * width;
-    for (int y = 0; y < height; ++y) {
-        const int from = std::clamp(scrollY + y, 0, painted_.height - 1);
-        std::memcpy(&view.pixels[line * y], &painted_.pixels[line * from], line);
-    }
-    return view;
-}
-
-std::string HtmlPage::linkAt(int x, int y, int scrollY) const {
-    auto element = document_->tree->root()->get_element_by_point(x, y + scrollY, x, y);
-    for (; element; element = element->parent()) {
-        const char* link = element->get_attr("href");
-        if (link && std::string_view(element->get_tagName()) == "a")
-            return document_->resolve(link);
-    }
-    return {};
+    const int height = std::clamp(treeHeight, 0, painted.height);
+    return {std::move(painted), height, view.height, document_->links()};
 }
 
 } // namespace platform::desktop

@@ -1,6 +1,6 @@
 #include "platform/desktop/web/HtmlView.h"
 
-#include "platform/desktop/web/HtmlPage.h"
+#include "platform/desktop/web/PaintedPage.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ int HtmlView::pageHeight() const {
 Bitmap HtmlView::snapshot(int scrollY) const {
     if (page_)
         return page_->paint(scrollY);
-    return {width_, height_, std::vector<std::uint8_t>(std::size_t{4} * width_ * height_)};
+    return Bitmap::transparent(width_, height_);
 }
 
 void HtmlView::tap(int x, int y, int scrollY) {

@@ -28,7 +28,7 @@ private:
     Listener listener_;
     int redirects_ = 0;
     std::unique_ptr<Transfer> loading_;
-    std::shared_ptr<const HtmlPage> page_;
+    std::shared_ptr<const PaintedPage> page_;
 };
 
 } // namespace platform::desktop

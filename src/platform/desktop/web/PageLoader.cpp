@@ -1,17 +1,12 @@
 #include "platform/desktop/web/PageLoader.h"
 
-#include "platform/desktop/web/CurlHttp.h"
-#include "platform/desktop/web/HtmlPage.h"
-
-#include <sys/resource.h>
+#include "platform/desktop/web/PageWork.h"
+#include "platform/desktop/web/PaintedPage.h"
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <chrono>
 #include <optional>
-#include <thread>
+#include <set>
 #include <utility>
 
 namespace platform::desktop {
@@ -19,282 +14,201 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t MAX_RESOURCES = 32;
+constexpr const char* TOO_LONG = "The page takes too long to lay out";
+constexpr const char* BROKEN = "The page could not be laid out";
 
-/// One for what the page refers to, and one for what its style sheets refer to.
-constexpr int RESOURCE_ROUNDS = 2;
+constexpr std::size_t MAX_REASON_BYTES = 500;
 
-/// How soon a thread notices that its page has been given up while it waits for the network.
-constexpr Seconds NOTICE_TIME{0.01};
+/// The longest message that a page program may send for a view of this size: the painted page, and its links.
+std::size_t longestAnswer(int width, int height) {
+    const std::size_t pixels = std::size_t{4} * width * PaintedPage::paintedHeight(width, height);
+    return pixels + PaintedPage::MAX_LINK_AREAS * (PaintedPage::MAX_ADDRESS_BYTES / 4) + 64;
+}
 
-/// So that the game's thread goes first.
-constexpr int NICENESS = 10;
-
-/// Thrown on a page thread when nobody waits for its page any more.
-struct GivenUp {};
+/// Why a page program says that it cannot show its page, if that reads as a reason.
+std::string reasonIn(std::string_view message) {
+    MessageReader in(message);
+    const std::string_view reason = in.text(MAX_REASON_BYTES);
+    const bool readable = std::ranges::all_of(reason, [](char c) { return c >= ' ' && c <= '~'; });
+    return in.whole() && readable && !reason.empty() ? std::string(reason) : BROKEN;
+}
 
 } // namespace
 
 struct PageLoader::Job {
-    Job(Request request, Seconds timeout) : request(std::move(request)), timeout(timeout) {}
-
-    /// On a page thread, when it takes the job.
-    void begin() {
-        const std::scoped_lock lock(mutex);
-        queued = Clock::now() - made;
-    }
-
-    /// On a page thread.
-    void run();
-
-    void settle(PageOutcome done) {
-        const std::scoped_lock lock(mutex);
-        outcome = std::move(done);
-    }
-
-    /// On the game's thread.
-    std::optional<PageOutcome> take() {
-        const std::scoped_lock lock(mutex);
-        return std::exchange(outcome, std::nullopt);
-    }
-
-    /// What the page has waited for a thread, and what the engine has worked on it since.
-    Clock::duration workTime() {
-        const std::scoped_lock lock(mutex);
-        const Clock::time_point now = Clock::now();
-        if (!queued)
-            return now - made;
-        return *queued + worked + (workingSince ? now - *workingSince : Clock::duration::zero());
-    }
-
-    const Request request;
-    const Seconds timeout;
-    std::atomic<bool> givenUp = false;
-
-private:
-    /// Times what the engine does, which nothing can interrupt.
-    class Working {
-    public:
-        explicit Working(Job& job) : job_(job) {
-            if (job_.givenUp)
-                throw GivenUp{};
-            const std::scoped_lock lock(job_.mutex);
-            job_.workingSince = Clock::now();
-        }
-        Working(const Working&) = delete;
-        Working& operator=(const Working&) = delete;
-        ~Working() {
-            const std::scoped_lock lock(job_.mutex);
-            job_.worked += Clock::now() - *job_.workingSince;
-            job_.workingSince.reset();
-        }
-
-    private:
-        Job& job_;
-    };
-
-    PageOutcome build();
-    std::vector<HttpResponse> fetch(CurlHttp& http, const std::vector<HttpRequest>& requests) const;
-
-    std::mutex mutex;
+    std::uint64_t id;
+    Request request;
+    Handler onDone;
+    std::unique_ptr<Transfer> fetching;
+    std::optional<HttpResponse> answer;
+    std::unique_ptr<PageProcess> process;
+    std::vector<std::unique_ptr<Transfer>> resources;
+    std::size_t resourcesLeft = 0;
+    std::set<std::string, std::less<>> asked;
+    int rounds = 0;
+    /// The time that the program has had to answer, not counting the fetching in between.
+    Clock::duration answering{};
+    std::optional<Clock::time_point> answeringSince;
     std::optional<PageOutcome> outcome;
-    const Clock::time_point made = Clock::now();
-    std::optional<Clock::duration> queued;
-    Clock::duration worked{};
-    std::optional<Clock::time_point> workingSince;
+
+    void awaitAnswer() { answeringSince = Clock::now(); }
+
+    void answered() {
+        if (answeringSince)
+            answering += Clock::now() - *std::exchange(answeringSince, std::nullopt);
+    }
+
+    Clock::duration answerTime() const {
+        return answering + (answeringSince ? Clock::now() - *answeringSince : Clock::duration::zero());
+    }
 };
-
-void PageLoader::Job::run() {
-    begin();
-    PageOutcome done;
-    try {
-        done = build();
-    } catch (const GivenUp&) {
-        return;
-    } catch (const std::exception& error) {
-        done = {.error = error.what()};
-    }
-    settle(std::move(done));
-}
-
-PageOutcome PageLoader::Job::build() {
-    CurlHttp http(timeout, CurlHttp::Ending::waiting);
-    HttpResponse answer = std::move(fetch(http, {{.address = request.address, .followRedirects = false}})[0]);
-    if (!answer.error.empty())
-        return {.error = answer.error};
-    if (!answer.redirect.empty())
-        return {.redirect = answer.redirect};
-    if (answer.body.empty() || answer.contentType.find("html") == std::string::npos)
-        return {.error = "The answer is not a web page"};
-
-    HtmlPage::Resources resources;
-    std::unique_ptr<HtmlPage> page;
-    for (int round = 0;; ++round) {
-        page.reset();
-        {
-            const Working working(*this);
-            page = std::make_unique<HtmlPage>(answer.body, request.address, resources, request.width,
-                                              request.height);
-        }
-        std::vector<HttpRequest> wanted;
-        for (const std::string& address : page->missing()) {
-            if (resources.size() + wanted.size() < MAX_RESOURCES && !resources.contains(address))
-                wanted.push_back({address});
-        }
-        if (round == RESOURCE_ROUNDS || wanted.empty())
-            break;
-        // A picture or style sheet that fails stays empty, and the page goes without.
-        std::vector<HttpResponse> answers = fetch(http, wanted);
-        for (std::size_t i = 0; i < wanted.size(); ++i)
-            resources[wanted[i].address] = std::move(answers[i].body);
-    }
-    const Working working(*this);
-    page->paintAll();
-    return {.page = std::move(page)};
-}
-
-std::vector<HttpResponse> PageLoader::Job::fetch(CurlHttp& http,
-                                                 const std::vector<HttpRequest>& requests) const {
-    std::vector<HttpResponse> answers(requests.size());
-    std::size_t left = requests.size();
-    std::vector<std::unique_ptr<Transfer>> transfers;
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        transfers.push_back(http.send(requests[i], [&answers, &left, i](HttpResponse answer) {
-            answers[i] = std::move(answer);
-            --left;
-        }));
-    }
-    while (left > 0) {
-        if (givenUp)
-            throw GivenUp{};
-        http.wait(NOTICE_TIME);
-    }
-    return answers;
-}
-
-namespace {
-
-/// The page threads of the process. It is never destroyed, since they may still be busy when the process
-/// ends.
-class Pool {
-public:
-    static Pool& get() {
-        static auto* const pool = new Pool;
-        return *pool;
-    }
-
-    /// False if there is no thread to run it.
-    bool add(std::function<void()> task) {
-        const std::scoped_lock lock(mutex_);
-        if (idle_ == 0 && threads_ < PageLoader::THREADS) {
-            try {
-                std::thread([this] { work(); }).detach();
-                ++threads_;
-            } catch (const std::system_error&) {
-                if (threads_ == 0)
-                    return false;
-            }
-        }
-        waiting_.push_back(std::move(task));
-        changed_.notify_one();
-        return true;
-    }
-
-    bool busy() {
-        const std::scoped_lock lock(mutex_);
-        return working_ > 0 || !waiting_.empty();
-    }
-
-private:
-    void work() {
-        setpriority(PRIO_PROCESS, 0, NICENESS); // on Linux, of the calling thread alone
-        std::unique_lock lock(mutex_);
-        while (true) {
-            ++idle_;
-            changed_.wait(lock, [this] { return !waiting_.empty(); });
-            --idle_;
-            ++working_;
-            std::function<void()> task = std::move(waiting_.front());
-            waiting_.pop_front();
-            lock.unlock();
-            task();
-            task = nullptr; // what the page leaves goes while the thread counts as working
-            lock.lock();
-            --working_;
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::function<void()>> waiting_;
-    int threads_ = 0;
-    int idle_ = 0;
-    int working_ = 0;
-};
-
-} // namespace
 
 class PageLoader::Ticket final : public Transfer {
 public:
-    Ticket(PageLoader& loader, const Job* job) : loader_(loader), job_(job) {}
+    Ticket(PageLoader& loader, std::uint64_t id) : loader_(loader), id_(id) {}
     Ticket(const Ticket&) = delete;
     Ticket& operator=(const Ticket&) = delete;
-    ~Ticket() override { loader_.drop(job_); }
+    ~Ticket() override { loader_.drop(id_); }
 
 private:
     PageLoader& loader_;
-    const Job* job_;
+    std::uint64_t id_;
 };
 
-PageLoader::PageLoader(Seconds requestTimeout, Seconds workBudget)
-    : timeout_(requestTimeout), workBudget_(workBudget) {}
+PageLoader::PageLoader(Seconds requestTimeout, PageLimits limits)
+    : limits_(std::move(limits)), http_(requestTimeout) {}
 
-PageLoader::~PageLoader() {
-    for (const Entry& entry : entries_)
-        entry.job->givenUp = true;
-}
+PageLoader::~PageLoader() = default;
 
 std::unique_ptr<Transfer> PageLoader::load(Request request, Handler onDone) {
-    auto job = std::make_shared<Job>(std::move(request), timeout_);
-    entries_.push_back({job, std::move(onDone)});
-    const bool started = Pool::get().add([job] {
-        if (!job->givenUp)
-            job->run();
-    });
-    if (!started)
-        job->settle({.error = "There is no thread for the page"});
-    return std::make_unique<Ticket>(*this, job.get());
-}
-
-bool PageLoader::busy() {
-    return Pool::get().busy();
+    auto job = std::make_unique<Job>(
+        Job{.id = ++lastId_, .request = std::move(request), .onDone = std::move(onDone)});
+    Job& loading = *job;
+    loading.fetching = http_.send({.address = loading.request.address, .followRedirects = false},
+                                  [&loading](HttpResponse answer) { loading.answer = std::move(answer); });
+    jobs_.push_back(std::move(job));
+    return std::make_unique<Ticket>(*this, loading.id);
 }
 
 void PageLoader::poll() {
-    for (std::size_t i = 0; i < entries_.size();) {
-        Job& job = *entries_[i].job;
-        std::optional<PageOutcome> outcome = job.take();
-        if (!outcome && job.workTime() > workBudget_) {
-            job.givenUp = true;
-            outcome = {.error = "The page takes too long to lay out"};
-        }
-        if (!outcome) {
+    http_.poll();
+    PageProcess::reapEnded();
+    for (std::size_t i = 0; i < jobs_.size();) {
+        if (!advance(*jobs_[i])) {
             ++i;
             continue;
         }
-        const Handler onDone = std::move(entries_[i].onDone);
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-        onDone(std::move(*outcome));
+        const std::unique_ptr<Job> done = std::move(jobs_[i]);
+        jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(i));
+        done->process.reset(); // its memory and its core come back now
+        done->onDone(std::move(*done->outcome));
         i = 0; // the handler may have changed the list
     }
 }
 
-void PageLoader::drop(const Job* job) {
-    const auto found = std::ranges::find(entries_, job, [](const Entry& entry) { return entry.job.get(); });
-    if (found != entries_.end()) {
-        found->job->givenUp = true;
-        entries_.erase(found);
+bool PageLoader::advance(Job& job) {
+    if (!job.process && job.answer && !job.outcome) {
+        const HttpResponse& answer = *job.answer;
+        if (!answer.error.empty())
+            job.outcome = {.error = answer.error};
+        else if (!answer.redirect.empty())
+            job.outcome = {.redirect = answer.redirect};
+        else if (answer.body.empty() || answer.contentType.find("html") == std::string::npos)
+            job.outcome = {.error = "The answer is not a web page"};
+        else if (std::ranges::count_if(jobs_, [](const auto& other) { return other->process != nullptr; }) <
+                 PROCESSES)
+            start(job);
     }
+    if (job.process && !job.outcome)
+        listen(job);
+    return job.outcome.has_value();
+}
+
+void PageLoader::start(Job& job) {
+    const Request& request = job.request;
+    job.process = PageProcess::start({limits_.program, limits_.memory, limits_.work},
+                                     longestAnswer(request.width, request.height));
+    if (!job.process) {
+        job.outcome = {.error = "The page program cannot be started"};
+        return;
+    }
+    job.process->send(MessageWriter()
+                          .number(request.width)
+                          .number(request.height)
+                          .text(request.address)
+                          .text(job.answer->body)
+                          .framed(PageMessage::page));
+    job.answer.reset();
+    job.awaitAnswer();
+}
+
+void PageLoader::listen(Job& job) {
+    const bool open = job.process->pump();
+    while (std::optional<MessageBuffer::Message> message = job.process->take()) {
+        switch (message->kind) {
+        case PageMessage::wanted:
+            job.answered();
+            if (++job.rounds > RESOURCE_ROUNDS)
+                job.outcome = {.error = BROKEN};
+            else
+                fetchResources(job, message->body);
+            break;
+        case PageMessage::painted: {
+            std::optional<PaintedPage> page =
+                PaintedPage::read(message->body, job.request.width, job.request.height);
+            job.outcome = page ? PageOutcome{.page = std::make_shared<PaintedPage>(std::move(*page))}
+                               : PageOutcome{.error = BROKEN};
+            break;
+        }
+        case PageMessage::failed:
+            job.outcome = {.error = reasonIn(message->body)};
+            break;
+        default:
+            job.outcome = {.error = BROKEN};
+        }
+        if (job.outcome)
+            return;
+    }
+    const bool overBudget = job.process->workTime() > limits_.work || job.answerTime() > limits_.answer;
+    if (overBudget)
+        job.outcome = {.error = TOO_LONG};
+    else if (!open)
+        job.outcome = {.error = BROKEN};
+}
+
+void PageLoader::fetchResources(Job& job, std::string_view wanted) {
+    MessageReader in(wanted);
+    const std::uint32_t count = in.number();
+    std::vector<std::string_view> addresses;
+    for (std::uint32_t i = 0; i < std::min<std::uint32_t>(count, MAX_RESOURCES); ++i)
+        addresses.push_back(in.text(PaintedPage::MAX_ADDRESS_BYTES));
+    if (count > MAX_RESOURCES || !in.whole()) {
+        job.outcome = {.error = BROKEN};
+        return;
+    }
+    const auto endRound = [&job] {
+        job.process->send(MessageWriter().framed(PageMessage::roundEnd));
+        job.awaitAnswer();
+    };
+    for (const std::string_view address : addresses) {
+        // The program is told nothing of what it asks for twice or beyond the page's share, and goes without.
+        if (job.asked.size() >= MAX_RESOURCES || !job.asked.emplace(address).second)
+            continue;
+        ++job.resourcesLeft;
+        job.resources.push_back(http_.send(
+            {std::string(address)}, [&job, endRound, address = std::string(address)](HttpResponse answer) {
+                job.process->send(
+                    MessageWriter().text(address).text(answer.body).framed(PageMessage::resource));
+                if (--job.resourcesLeft == 0)
+                    endRound();
+            }));
+    }
+    if (job.resourcesLeft == 0)
+        endRound();
+}
+
+void PageLoader::drop(std::uint64_t id) {
+    std::erase_if(jobs_, [id](const std::unique_ptr<Job>& job) { return job->id == id; });
 }
 
 } // namespace platform::desktop

@@ -2,7 +2,10 @@
 
 #include "platform/Http.h"
 #include "platform/Time.h"
+#include "platform/desktop/web/CurlHttp.h"
+#include "platform/desktop/web/PageProcess.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,26 +13,42 @@
 
 namespace platform::desktop {
 
-class HtmlPage;
+class PaintedPage;
 
 /// What loading a page ends in: an error, a redirect that was not followed, or the page laid out and painted.
 struct PageOutcome {
     std::string error;
     std::string redirect;
-    std::shared_ptr<const HtmlPage> page;
+    std::shared_ptr<const PaintedPage> page;
 };
 
-/// Fetches, lays out and paints pages on threads of its own, so that the game's thread never waits for one.
-/// Those threads are never joined, and live as long as the process: a thread that is busy with a page that
-/// nobody waits for any more finishes it, touching nothing but the page, and then takes the next.
+#if defined(__SANITIZE_THREAD__)
+/// The page program of a checking build works many times slower, and is given as many times longer.
+inline constexpr double PAGE_WORK_SCALE = 5;
+#elif defined(__SANITIZE_ADDRESS__)
+inline constexpr double PAGE_WORK_SCALE = 4;
+#else
+inline constexpr double PAGE_WORK_SCALE = 1;
+#endif
+
+/// What a page program may take for one page.
+struct PageLimits {
+    /// Processor time.
+    Seconds work{3 * PAGE_WORK_SCALE};
+    /// How long it may take, in all, to answer: this ends one that sleeps, not one that is slow.
+    Seconds answer{30 * PAGE_WORK_SCALE};
+    /// Data, as the kernel counts it.
+    std::size_t memory = std::size_t{512} << 20;
+    std::string program = pageProgram();
+};
+
+/// Fetches pages and what they refer to, and has each laid out and painted by a page program of its own,
+/// which the kernel bounds and which is killed the moment its page is given up or over its budget. The game's
+/// thread never waits, neither for the network nor for a page program.
 class PageLoader {
 public:
-    /// The longest that one page may wait for a thread and then be worked on by the engine, besides the time
-    /// that its requests take.
-    static constexpr Seconds WORK_BUDGET{3};
-
-    /// The page threads of the process, which all loaders share.
-    static constexpr int THREADS = 4;
+    /// The page programs that run at once; the other pages wait, and their waiting costs them nothing.
+    static constexpr int PROCESSES = 4;
 
     struct Request {
         std::string address;
@@ -40,7 +59,7 @@ public:
     using Handler = std::function<void(PageOutcome)>;
 
     /// Every request of a page ends after `requestTimeout`.
-    explicit PageLoader(Seconds requestTimeout, Seconds workBudget = WORK_BUDGET);
+    explicit PageLoader(Seconds requestTimeout, PageLimits limits = {});
     PageLoader(const PageLoader&) = delete;
     PageLoader& operator=(const PageLoader&) = delete;
 
@@ -50,27 +69,25 @@ public:
     /// `onDone` is called once, by a later `poll`. Dropping the ticket gives the load up, and then it is not.
     [[nodiscard]] std::unique_ptr<Transfer> load(Request request, Handler onDone);
 
-    /// Hands over what has been loaded, and fails the loads that wait and are worked on for too long. A
-    /// handler may load again, and may drop any ticket.
+    /// Moves every load on, and hands over those that are done. A handler may load again, and may drop any
+    /// ticket.
     void poll();
-
-    /// Whether a page thread is at work or has work waiting, even on pages that nobody waits for any more.
-    static bool busy();
 
 private:
     struct Job;
     class Ticket;
 
-    struct Entry {
-        std::shared_ptr<Job> job;
-        Handler onDone;
-    };
+    /// Whether the job is done.
+    bool advance(Job& job);
+    void start(Job& job);
+    void listen(Job& job);
+    void fetchResources(Job& job, std::string_view wanted);
+    void drop(std::uint64_t id);
 
-    void drop(const Job* job);
-
-    Seconds timeout_;
-    Seconds workBudget_;
-    std::vector<Entry> entries_;
+    PageLimits limits_;
+    CurlHttp http_;
+    std::uint64_t lastId_ = 0;
+    std::vector<std::unique_ptr<Job>> jobs_;
 };
 
 } // namespace platform::desktop

@@ -59,22 +59,11 @@ Surface toSurface(const GdkPixbuf* picture) {
 
 } // namespace
 
-std::atomic<long> PixelAllowance::everyPage = 0;
-
 bool PixelAllowance::take(long pixels) {
     if (taken_ + pixels > PER_PAGE)
         return false;
-    for (long all = allTaken_.load(); all + pixels <= ALL_PAGES;) {
-        if (allTaken_.compare_exchange_weak(all, all + pixels)) {
-            taken_ += pixels;
-            return true;
-        }
-    }
-    return false;
-}
-
-void PixelAllowance::giveBack() {
-    allTaken_ -= std::exchange(taken_, 0);
+    taken_ += pixels;
+    return true;
 }
 
 Surface decodePicture(std::string_view bytes, PixelAllowance& allowance) {

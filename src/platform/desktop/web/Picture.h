@@ -5,33 +5,21 @@
 
 #include <cairo.h>
 
-#include <atomic>
 #include <string_view>
 
 namespace platform::desktop {
 
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
-/// The pixels that one page may hold in pictures, out of what all pages together may hold. What it has taken
-/// goes back when it ends.
+/// The pixels that one page may hold in pictures.
 class PixelAllowance {
 public:
     static constexpr long PER_PAGE = 4096 * 4096;
-    static constexpr long ALL_PAGES = 2 * PER_PAGE;
-
-    /// With what all pages of the process hold, or what a test counts apart.
-    explicit PixelAllowance(std::atomic<long>& allTaken = everyPage) : allTaken_(allTaken) {}
-    PixelAllowance(const PixelAllowance&) = delete;
-    PixelAllowance& operator=(const PixelAllowance&) = delete;
-    ~PixelAllowance() { giveBack(); }
 
     bool take(long pixels);
-    void giveBack();
+    void giveBack() { taken_ = 0; }
 
 private:
-    static std::atomic<long> everyPage;
-
-    std::atomic<long>& allTaken_;
     long taken_ = 0;
 };
 

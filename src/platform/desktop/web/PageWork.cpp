@@ -1,0 +1,28 @@
+#include "platform/desktop/web/PageWork.h"
+
+#include <memory>
+
+namespace platform::desktop {
+
+PaintedPage layOutPage(const PageSource& source, const FetchResources& fetch) {
+    HtmlPage::Resources resources;
+    std::unique_ptr<HtmlPage> page;
+    for (int round = 0;; ++round) {
+        page.reset();
+        page =
+            std::make_unique<HtmlPage>(source.html, source.address, resources, source.width, source.height);
+        std::vector<std::string> wanted;
+        for (const std::string& address : page->missing()) {
+            if (resources.size() + wanted.size() < MAX_RESOURCES && !resources.contains(address))
+                wanted.push_back(address);
+        }
+        if (round == RESOURCE_ROUNDS || wanted.empty())
+            break;
+        HtmlPage::Resources fetched = fetch(wanted);
+        for (const std::string& address : wanted)
+            resources[address] = std::move(fetched[address]);
+    }
+    return page->paintAll();
+}
+
+} // namespace platform::desktop
