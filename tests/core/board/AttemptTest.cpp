@@ -157,6 +157,10 @@ TEST(Attempt, ScoresAStarForThePiecesOfItsRowAndColumn) {
          150 + (9 + 1) * 50},
         {"the second star of a row finds what the first left", "1 1 2 1 3 R 2 3", LAST_OF_FOUR, 2,
          150 + (5 + 1) * 50 + (1 + 1) * 50},
+        {"ice scores at each level that a star takes, and the next star finds its piece",
+         "1 1 2 1 3 2 3 R e**", LAST_OF_FOUR, 2, 150 + (6 + 1) * 50 + (2 + 1) * 50},
+        {"a fence scores when a star breaks it, and the next star takes its piece", "1 1 2 1 3 2 3 R e#",
+         LAST_OF_FOUR, 2, 150 + (6 + 1) * 50 + (2 + 1) * 50},
     };
 
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
