@@ -74,9 +74,15 @@ endif()
 
 # The release that software centres show is the one that the program says it is.
 execute_process(COMMAND ${program} --version OUTPUT_VARIABLE version RESULT_VARIABLE code)
-string(REGEX MATCH "[0-9][0-9.]*" version "${version}")
-if(NOT code EQUAL 0 OR NOT metainfo MATCHES "<release version=\"${version}\"")
+string(REGEX MATCH "[0-9]+(\\.[0-9]+)*" version "${version}")
+string(REPLACE "." "\\." version_pattern "${version}")
+set(day "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]")
+if(NOT code EQUAL 0 OR version STREQUAL "")
+    message(SEND_ERROR "The program prints no version")
+elseif(NOT metainfo MATCHES "<release version=\"${version_pattern}\"")
     message(SEND_ERROR "The metainfo's release is not ${version}, which the program prints")
+elseif(NOT metainfo MATCHES "<release version=\"${version_pattern}\" date=\"${day}\"")
+    message(SEND_ERROR "The metainfo's release ${version} has no date")
 endif()
 
 file(STRINGS ${entries} icon REGEX "^Icon=")

@@ -157,6 +157,10 @@ TEST(Attempt, ScoresAStarForThePiecesOfItsRowAndColumn) {
          150 + (9 + 1) * 50},
         {"the second star of a row finds what the first left", "1 1 2 1 3 R 2 3", LAST_OF_FOUR, 2,
          150 + (5 + 1) * 50 + (1 + 1) * 50},
+        {"ice scores at each level that a star takes, and the next star finds its piece",
+         "1 1 2 1 3 2 3 R e**", LAST_OF_FOUR, 2, 150 + (6 + 1) * 50 + (2 + 1) * 50},
+        {"a fence scores when a star breaks it, and the next star takes its piece", "1 1 2 1 3 2 3 R e#",
+         LAST_OF_FOUR, 2, 150 + (6 + 1) * 50 + (2 + 1) * 50},
     };
 
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
@@ -278,24 +282,28 @@ TEST(Attempt, HoldsLicoriceBackWhileTheShuffledBoardSettles) {
 }
 
 TEST(Attempt, ShufflesIntoABoardWithAMoveAndNoRun) {
-    // Two kinds on rows that rocks keep apart, so that most deals hold a run: which ones, the seed decides.
-    const std::string rows = "1 2 1 2 1 2 1 / R R R R R R R / 2 1 2 1 2 1 2";
+    // Two kinds on rows, or on columns, that rocks keep apart, so that most deals hold a run: which ones, the
+    // seed decides.
+    const std::string ROWS = "1 2 1 2 1 2 1 / R R R R R R R / 2 1 2 1 2 1 2";
+    const std::string COLUMNS = "1 R 2 R 1 / 2 R 1 R 2 / 1 R 2 R 1 / 2 R 1 R 2 / 1 R 2 R 1";
     const auto expectPlayable = [](int score) {
         EXPECT_TRUE(lookForMatches(currentAttempt().board()).empty());
         EXPECT_FALSE(BoardView(currentAttempt().board()).standingSwaps().empty());
         EXPECT_EQ(TextBoard::score(), score);
     };
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(seed);
         TextBoard game({.seed = seed});
-        game.play({.board = rows, .spareMove = false});
-        expectPlayable(0);
+        for (const std::string& rows : {ROWS, COLUMNS}) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", rows, seed));
+            game.play({.board = rows, .spareMove = false});
+            expectPlayable(0);
 
-        game.play({.board = "3 3 4 3 / R R R R R R R / " + rows, .spareMove = false});
-        game.swap(LAST_OF_FOUR);
-        game.waitFor(Language::getString("NO_MORE_MOVES"));
-        settle(game);
-        expectPlayable(150);
+            game.play({.board = "3 3 4 3 / R R R R R R R / " + rows, .spareMove = false});
+            game.swap(LAST_OF_FOUR);
+            game.waitFor(Language::getString("NO_MORE_MOVES"));
+            settle(game);
+            expectPlayable(150);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/entities/Booster.h"
+#include "core/screens/InGame.h"
 #include "core/screens/game/Attempt.h"
 #include "playtest/TextBoard.h"
 
@@ -181,6 +182,7 @@ TEST(BoardRules, OverSeveralMoves) {
         const char* name;
         const char* before;
         std::vector<Turn> turns;
+        bool lazyLicorice = false;
     } STORIES[] = {
         {"licorice spreads again after a move that cut it",
          "3 L L 1 1 2 1 / R R R R R R R / R R R 4 4 5 4",
@@ -194,11 +196,29 @@ TEST(BoardRules, OverSeveralMoves) {
           {{{4, 6}, {4, 5}},
            "L L L R R R R / R R R R R R R / R R R _ _ _ 2 / R R R R R R R / R R R _ _ _ 5",
            300}}},
+        // Lazy licorice skips two spreads; the cut adds a third, after them.
+        {"lazy licorice and a cut hold the spread back for three moves",
+         "3 L L 1 1 2 1 / R R R R R R R / R R R 4 4 5 4 / 5 6 5 5 R R R / R R R 3 2 3 3",
+         {{{{0, 6}, {0, 5}},
+           "3 L _ _ _ _ 2 / R R R R R R R / R R R 4 4 5 4 / 5 6 5 5 R R R / R R R 3 2 3 3",
+           150},
+          {{{2, 6}, {2, 5}},
+           "3 L _ _ _ _ 2 / R R R R R R R / R R R _ _ _ 5 / 5 6 5 5 R R R / R R R 3 2 3 3",
+           300},
+          {{{3, 0}, {3, 1}},
+           "3 L _ _ _ _ 2 / R R R R R R R / R R R _ _ _ 5 / 6 _ _ _ R R R / R R R 3 2 3 3",
+           450},
+          {{{4, 3}, {4, 4}},
+           "L L _ _ _ _ 2 / R R R R R R R / R R R _ _ _ 5 / 6 _ _ _ R R R / R R R 2 _ _ _",
+           600}},
+         true},
     };
 
     TextBoard game;
     for (const auto& story : STORIES) {
         SCOPED_TRACE(story.name);
+        game.store().set("boosterPregame", {0, 0, 0, 1});
+        InGame::getInstance().initBoosters[BOOSTER_PREGAME_LAZY_LICOURICE] = story.lazyLicorice;
         game.play({story.before});
         for (int move = 1; const Turn& turn : story.turns) {
             SCOPED_TRACE(fmt::format("move {}", move++));
