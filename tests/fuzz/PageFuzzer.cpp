@@ -1,6 +1,6 @@
 // Lays out and paints what it is given as a page does in the page program, with the same bounds; run it with
-// the page program's limits, -rss_limit_mb=512 -timeout=3. The input is the page, and after its first zero
-// byte the one answer that every picture and style sheet of the page gets.
+// the page program's memory, -rss_limit_mb=512, and a timeout that leaves a sanitized page room. The input is
+// the page, and after its first zero byte the one answer that every picture and style sheet of the page gets.
 
 #include "platform/desktop/web/CairoPainter.h"
 #include "platform/desktop/web/PageWork.h"

@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace platform::desktop;
-    std::atomic<long> allPages = 0;
-    PixelAllowance allowance(allPages);
+    PixelAllowance allowance;
     if (const Surface picture = decodePicture({reinterpret_cast<const char*>(data), size}, allowance))
         toBitmap(picture.get());
     return 0;
