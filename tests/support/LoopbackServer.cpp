@@ -1,5 +1,7 @@
 #include "support/LoopbackServer.h"
 
+#include "platform/desktop/web/PageLoader.h"
+
 #include <httplib.h>
 
 namespace support {
@@ -97,7 +99,7 @@ std::vector<LoopbackServer::Request> LoopbackServer::requests(const std::string&
 }
 
 void pumpUntil(const std::function<void()>& turn, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + platform::desktop::PageLimits{}.answer + 30s;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("waited in vain for the network");

@@ -50,7 +50,8 @@ private:
 };
 
 /// Calls `turn` about once a millisecond of real time until `done` holds. Throws when that takes half a
-/// minute.
+/// minute longer than the longest that a page program may take, which ends every page on time however busy
+/// the machine is.
 void pumpUntil(const std::function<void()>& turn, const std::function<bool()>& done);
 
 } // namespace support
