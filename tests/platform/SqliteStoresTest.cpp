@@ -343,9 +343,30 @@ TEST_F(SqliteStoresTest, APathTooLongToOpenIsToldAsSuch) {
     while (data.string().size() < 600)
         data /= std::string(100, 'a');
     create_directories(data);
+    const fs::path deep = data / "farm.db";
     SqliteStores playing(data, [&](const std::string& line) { reports.push_back(line); });
     playing.open("farm").set("apples", 1);
-    EXPECT_EQ(playing.unsaved(), (Unsaved{(data / "farm.db").string(), SaveTrouble::pathTooLong}));
+    EXPECT_EQ(playing.unsaved(), (Unsaved{deep.string(), SaveTrouble::pathTooLong}));
+
+    // A saved game that is found there is not taken for a damaged one, and is kept as it is.
+    reopen().set("apples", 2);
+    stores.reset();
+    rename(file, deep);
+    const auto saved = readFile(deep);
+    reports.clear();
+    {
+        SqliteStores later(data, [&](const std::string& line) { reports.push_back(line); });
+        Store& store = later.open("farm");
+        EXPECT_EQ(later.unsaved(), (Unsaved{deep.string(), SaveTrouble::pathTooLong}));
+        store.set("lives", 5);
+        EXPECT_EQ(later.unsaved(), (Unsaved{deep.string(), SaveTrouble::pathTooLong}));
+        EXPECT_FALSE(later.unreadableFile());
+    }
+    EXPECT_THAT(reports.front(), HasSubstr("left alone"));
+    EXPECT_EQ(readFile(deep), saved);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1);
+    rename(deep, file);
+    EXPECT_EQ(reopen().get("apples"), 2);
 }
 
 // A read-only mount stops root too, and SQLite then names the wrong cause.

@@ -123,9 +123,10 @@ std::optional<FileIdentity> identityOf(const fs::path& file) {
 class SqliteStore : public DeviceStore {
 public:
     /// A `fresh` store was read from no file at all.
-    SqliteStore(std::string file, Values values, bool fresh, SqliteStores::Report report)
-        : DeviceStore(std::move(values)), file_(std::move(file)), fresh_(fresh), report_(std::move(report)),
-          identity_(fresh ? std::nullopt : identityOf(file_)) {}
+    SqliteStore(std::string file, Values values, bool fresh, SqliteStores::Report report,
+                std::optional<Unsaved> unsaved = {})
+        : DeviceStore(std::move(values), std::move(unsaved)), file_(std::move(file)), fresh_(fresh),
+          report_(std::move(report)), identity_(fresh ? std::nullopt : identityOf(file_)) {}
 
 private:
     bool persist(const std::set<std::string>& keys) override {
@@ -285,6 +286,13 @@ std::unique_ptr<DeviceStore> SqliteStores::load(const std::string& name) {
                                              report_);
     } catch (const std::runtime_error& error) {
         const std::string problem = fmt::format("{} cannot be read ({})", file.string(), error.what());
+        // Nothing is wrong with the file itself, and a shorter path finds it again. Every save fails the
+        // same way, and the store keeps clear of the file should one ever get through.
+        if (systemErrorOf(error) == ENAMETOOLONG) {
+            report_(problem + " and is left alone");
+            return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, true, report_,
+                                                 Unsaved{file.string(), SaveTrouble::pathTooLong});
+        }
         std::error_code moving;
         const std::optional<fs::path> target = setAside(file, moving);
         unreadableFile_ = target.value_or(file);
