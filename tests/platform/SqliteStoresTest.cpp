@@ -312,30 +312,52 @@ TEST_F(SqliteStoresTest, AStoreThatTurnsUpWhereTheFolderWentAwayIsLeftAlone) {
     EXPECT_TRUE(found.get("lives").is_null());
 }
 
-TEST_F(SqliteStoresTest, ASaveWaitsForAnotherConnectionToLetGoButNotForEver) {
-    Store& store = reopen();
-    store.set("apples", 1);
-    {
-        Database look(file, Database::Access::write);
-        look.execute("BEGIN IMMEDIATE");
-        std::thread letGo([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(Database::BUSY_TIMEOUT_MS / 10));
-            look.execute("COMMIT");
+// The other connection lets go as soon as the save begins to wait, so that no timing is guessed.
+TEST_F(SqliteStoresTest, ASaveWaitsForAnotherConnectionToLetGoButTheSavesAfterOneThatGaveUpOnlyTry) {
+    std::optional<Database> look;
+    int waits = 0;
+    bool lettingGo = true;
+    SqliteStores playing(
+        folder.path(), [&](const std::string& line) { reports.push_back(line); },
+        [&] {
+            ++waits;
+            if (lettingGo)
+                look->execute("COMMIT");
         });
-        store.set("apples", 2);
-        letGo.join();
-    }
-    EXPECT_FALSE(stores->unsaved());
+    Store& store = playing.open("farm");
+    store.set("apples", 1);
+    look.emplace(file, Database::Access::write);
+
+    look->execute("BEGIN IMMEDIATE");
+    store.set("apples", 2);
+    EXPECT_EQ(waits, 1);
+    EXPECT_FALSE(playing.unsaved());
     EXPECT_THAT(reports, IsEmpty());
 
-    Database look(file, Database::Access::write);
-    look.execute("BEGIN IMMEDIATE");
+    lettingGo = false;
+    look->execute("BEGIN IMMEDIATE");
     store.set("apples", 3);
-    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::busy}));
-    look.execute("COMMIT");
+    EXPECT_EQ(playing.unsaved(), (Unsaved{file.string(), SaveTrouble::busy}));
     store.set("lives", 5);
-    EXPECT_FALSE(stores->unsaved());
-    EXPECT_EQ(reopen().get("apples"), 3);
+    store.transaction([&] { store.set("goods", 7); });
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(playing.unsaved(), (Unsaved{file.string(), SaveTrouble::busy}));
+
+    look->execute("COMMIT");
+    store.set("wins", 1);
+    EXPECT_FALSE(playing.unsaved());
+
+    // Once a save has got through, the next waits again.
+    lettingGo = true;
+    look->execute("BEGIN IMMEDIATE");
+    store.set("apples", 4);
+    EXPECT_EQ(waits, 3);
+    EXPECT_FALSE(playing.unsaved());
+
+    look.reset();
+    const Store& later = reopen();
+    for (const auto& [key, value] : {std::pair{"apples", 4}, {"lives", 5}, {"goods", 7}, {"wins", 1}})
+        EXPECT_EQ(later.get(key), value) << key;
 }
 
 TEST_F(SqliteStoresTest, APathTooLongToOpenIsToldAsSuch) {
