@@ -312,30 +312,52 @@ TEST_F(SqliteStoresTest, AStoreThatTurnsUpWhereTheFolderWentAwayIsLeftAlone) {
     EXPECT_TRUE(found.get("lives").is_null());
 }
 
-TEST_F(SqliteStoresTest, ASaveWaitsForAnotherConnectionToLetGoButNotForEver) {
-    Store& store = reopen();
-    store.set("apples", 1);
-    {
-        Database look(file, Database::Access::write);
-        look.execute("BEGIN IMMEDIATE");
-        std::thread letGo([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(Database::BUSY_TIMEOUT_MS / 10));
-            look.execute("COMMIT");
+// The other connection lets go as soon as the save begins to wait, so that no timing is guessed.
+TEST_F(SqliteStoresTest, ASaveWaitsForAnotherConnectionToLetGoButTheSavesAfterOneThatGaveUpOnlyTry) {
+    std::optional<Database> look;
+    int waits = 0;
+    bool lettingGo = true;
+    SqliteStores playing(
+        folder.path(), [&](const std::string& line) { reports.push_back(line); },
+        [&] {
+            ++waits;
+            if (lettingGo)
+                look->execute("COMMIT");
         });
-        store.set("apples", 2);
-        letGo.join();
-    }
-    EXPECT_FALSE(stores->unsaved());
+    Store& store = playing.open("farm");
+    store.set("apples", 1);
+    look.emplace(file, Database::Access::write);
+
+    look->execute("BEGIN IMMEDIATE");
+    store.set("apples", 2);
+    EXPECT_EQ(waits, 1);
+    EXPECT_FALSE(playing.unsaved());
     EXPECT_THAT(reports, IsEmpty());
 
-    Database look(file, Database::Access::write);
-    look.execute("BEGIN IMMEDIATE");
+    lettingGo = false;
+    look->execute("BEGIN IMMEDIATE");
     store.set("apples", 3);
-    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::busy}));
-    look.execute("COMMIT");
+    EXPECT_EQ(playing.unsaved(), (Unsaved{file.string(), SaveTrouble::busy}));
     store.set("lives", 5);
-    EXPECT_FALSE(stores->unsaved());
-    EXPECT_EQ(reopen().get("apples"), 3);
+    store.transaction([&] { store.set("goods", 7); });
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(playing.unsaved(), (Unsaved{file.string(), SaveTrouble::busy}));
+
+    look->execute("COMMIT");
+    store.set("wins", 1);
+    EXPECT_FALSE(playing.unsaved());
+
+    // Once a save has got through, the next waits again.
+    lettingGo = true;
+    look->execute("BEGIN IMMEDIATE");
+    store.set("apples", 4);
+    EXPECT_EQ(waits, 3);
+    EXPECT_FALSE(playing.unsaved());
+
+    look.reset();
+    const Store& later = reopen();
+    for (const auto& [key, value] : {std::pair{"apples", 4}, {"lives", 5}, {"goods", 7}, {"wins", 1}})
+        EXPECT_EQ(later.get(key), value) << key;
 }
 
 TEST_F(SqliteStoresTest, APathTooLongToOpenIsToldAsSuch) {
@@ -343,9 +365,30 @@ TEST_F(SqliteStoresTest, APathTooLongToOpenIsToldAsSuch) {
     while (data.string().size() < 600)
         data /= std::string(100, 'a');
     create_directories(data);
+    const fs::path deep = data / "farm.db";
     SqliteStores playing(data, [&](const std::string& line) { reports.push_back(line); });
     playing.open("farm").set("apples", 1);
-    EXPECT_EQ(playing.unsaved(), (Unsaved{(data / "farm.db").string(), SaveTrouble::pathTooLong}));
+    EXPECT_EQ(playing.unsaved(), (Unsaved{deep.string(), SaveTrouble::pathTooLong}));
+
+    // A saved game that is found there is not taken for a damaged one, and is kept as it is.
+    reopen().set("apples", 2);
+    stores.reset();
+    rename(file, deep);
+    const auto saved = readFile(deep);
+    reports.clear();
+    {
+        SqliteStores later(data, [&](const std::string& line) { reports.push_back(line); });
+        Store& store = later.open("farm");
+        EXPECT_EQ(later.unsaved(), (Unsaved{deep.string(), SaveTrouble::pathTooLong}));
+        store.set("lives", 5);
+        EXPECT_EQ(later.unsaved(), (Unsaved{deep.string(), SaveTrouble::pathTooLong}));
+        EXPECT_FALSE(later.unreadableFile());
+    }
+    EXPECT_THAT(reports.front(), HasSubstr("left alone"));
+    EXPECT_EQ(readFile(deep), saved);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1);
+    rename(deep, file);
+    EXPECT_EQ(reopen().get("apples"), 2);
 }
 
 // A read-only mount stops root too, and SQLite then names the wrong cause.

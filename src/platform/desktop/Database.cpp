@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <thread>
 
 namespace platform::desktop {
 namespace {
@@ -24,7 +27,15 @@ std::string readOptions(const std::string& file) {
 
 } // namespace
 
-Database::Database(const std::string& file, Access access) : connection_(nullptr, sqlite3_close) {
+struct Database::Wait {
+    Patience patience;
+    std::chrono::steady_clock::time_point began;
+};
+
+Database::Database(const std::string& file, Access access) : Database(file, access, Patience{}) {}
+
+Database::Database(const std::string& file, Access access, Patience patience)
+    : wait_(std::make_unique<Wait>(Wait{std::move(patience), {}})), connection_(nullptr, sqlite3_close) {
     const bool reading = access == Access::read;
     const std::string uri = toUri(file) + (reading ? readOptions(file) : "");
     const int flags = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -39,7 +50,7 @@ Database::Database(const std::string& file, Access access) : connection_(nullptr
             fmt::format("the path is longer than the {} bytes that SQLite can open", files->mxPathname),
             ENAMETOOLONG);
     check(status);
-    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+    sqlite3_busy_handler(connection, onBusy, wait_.get());
 
     if (reading) {
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -49,6 +60,34 @@ Database::Database(const std::string& file, Access access) : connection_(nullptr
         execute("PRAGMA journal_mode = WAL");
         execute("PRAGMA synchronous = FULL");
     }
+}
+
+Database::Database(Database&&) noexcept = default;
+
+Database::~Database() = default;
+
+void Database::waitAtMost(std::chrono::milliseconds longest) {
+    wait_->patience.longest = longest;
+}
+
+// Short naps at first, as a lock is mostly let go of soon.
+int Database::onBusy(void* context, int tries) {
+    using namespace std::chrono;
+    constexpr milliseconds LONGEST_NAP{50};
+    Wait& wait = *static_cast<Wait*>(context);
+    if (tries == 0) {
+        if (wait.patience.longest <= milliseconds::zero())
+            return 0;
+        wait.began = steady_clock::now();
+        if (wait.patience.waiting)
+            wait.patience.waiting();
+    }
+    const steady_clock::duration left = wait.patience.longest - (steady_clock::now() - wait.began);
+    if (left <= steady_clock::duration::zero())
+        return 0;
+    const milliseconds nap{std::int64_t{1} << std::min(tries, 6)};
+    std::this_thread::sleep_for(std::min<steady_clock::duration>({nap, LONGEST_NAP, left}));
+    return 1;
 }
 
 std::vector<Database::Row> Database::execute(const char* sql, const std::vector<std::string>& parameters) {

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <utility>
 
 namespace platform::desktop {
 
@@ -123,8 +125,10 @@ std::optional<FileIdentity> identityOf(const fs::path& file) {
 class SqliteStore : public DeviceStore {
 public:
     /// A `fresh` store was read from no file at all.
-    SqliteStore(std::string file, Values values, bool fresh, SqliteStores::Report report)
-        : DeviceStore(std::move(values)), file_(std::move(file)), fresh_(fresh), report_(std::move(report)),
+    SqliteStore(std::string file, Values values, bool fresh, SqliteStores::Report report,
+                SqliteStores::Waiting waiting, std::optional<Unsaved> unsaved = {})
+        : DeviceStore(std::move(values), std::move(unsaved)), file_(std::move(file)), fresh_(fresh),
+          report_(std::move(report)), waiting_(std::move(waiting)),
           identity_(fresh ? std::nullopt : identityOf(file_)) {}
 
 private:
@@ -136,12 +140,15 @@ private:
             write(remaking_ ? allKeys() : keys);
             remade_ = remade_ || remaking_;
             remaking_ = false;
+            if (std::exchange(busy_, false))
+                database_->waitAtMost(std::chrono::milliseconds(Database::BUSY_TIMEOUT_MS));
             unsaved_.reset();
             fresh_ = false;
             return true;
         } catch (const std::runtime_error& error) {
             database_.reset();
             unsaved_ = Unsaved{file_, troubleOf(file_, error)};
+            busy_ = unsaved_->why == SaveTrouble::busy;
             report_(fmt::format("cannot save to {}: {}", file_, error.what()));
             return false;
         }
@@ -171,7 +178,10 @@ private:
         if (!database_) {
             if (remaking_)
                 fs::create_directories(fs::path(file_).parent_path());
-            database_.emplace(file_, Database::Access::write);
+            database_.emplace(file_, Database::Access::write,
+                              Database::Patience{busy_ ? std::chrono::milliseconds::zero()
+                                                       : std::chrono::milliseconds(Database::BUSY_TIMEOUT_MS),
+                                                 waiting_});
             database_->execute(
                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
             // Where a link led nowhere at the start, a drive mounted since may hold the real progress.
@@ -190,11 +200,15 @@ private:
     std::string file_;
     bool fresh_;
     SqliteStores::Report report_;
+    SqliteStores::Waiting waiting_;
     std::optional<Database> database_;
     /// The file that was read or written last, while it is known.
     std::optional<FileIdentity> identity_;
     /// Whether all values are to be written at the next save.
     bool remaking_ = false;
+    /// Whether the last save found the file held. The game thread saves, so until one gets through the saves
+    /// only try, rather than stall a frame each for as long as the hold lasts; the values wait in memory.
+    bool busy_ = false;
 };
 
 /// Nothing if there is no file.
@@ -250,8 +264,8 @@ std::optional<fs::path> setAside(const fs::path& file, std::error_code& error) {
 
 } // namespace
 
-SqliteStores::SqliteStores(fs::path folder, Report report)
-    : folder_(std::move(folder)), report_(std::move(report)) {}
+SqliteStores::SqliteStores(fs::path folder, Report report, Waiting waiting)
+    : folder_(std::move(folder)), report_(std::move(report)), waiting_(std::move(waiting)) {}
 
 SqliteStores::~SqliteStores() = default;
 
@@ -282,9 +296,16 @@ std::unique_ptr<DeviceStore> SqliteStores::load(const std::string& name) {
         std::optional<MemoryStore::Values> values = readValues(file);
         const bool fresh = !values;
         return std::make_unique<SqliteStore>(file, std::move(values).value_or(MemoryStore::Values{}), fresh,
-                                             report_);
+                                             report_, waiting_);
     } catch (const std::runtime_error& error) {
         const std::string problem = fmt::format("{} cannot be read ({})", file.string(), error.what());
+        // Nothing is wrong with the file itself, and a shorter path finds it again. Every save fails the
+        // same way, and the store keeps clear of the file should one ever get through.
+        if (systemErrorOf(error) == ENAMETOOLONG) {
+            report_(problem + " and is left alone");
+            return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, true, report_, waiting_,
+                                                 Unsaved{file.string(), SaveTrouble::pathTooLong});
+        }
         std::error_code moving;
         const std::optional<fs::path> target = setAside(file, moving);
         unreadableFile_ = target.value_or(file);
@@ -294,7 +315,7 @@ std::unique_ptr<DeviceStore> SqliteStores::load(const std::string& name) {
                                                  Unsaved{file.string(), troubleOf(moving.value()), false});
         }
         report_(problem + " and was set aside as " + target->string());
-        return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, true, report_);
+        return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, true, report_, waiting_);
     }
 }
 

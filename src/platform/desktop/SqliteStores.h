@@ -17,8 +17,10 @@ class SqliteStores : public Stores {
 public:
     /// Gets one line for each thing that goes wrong.
     using Report = std::function<void(const std::string&)>;
+    /// Is told each time a save begins to wait for another program to let go of its file.
+    using Waiting = std::function<void()>;
 
-    SqliteStores(std::filesystem::path folder, Report report);
+    SqliteStores(std::filesystem::path folder, Report report, Waiting waiting = {});
     ~SqliteStores() override;
 
     Store& open(const std::string& name) override;
@@ -31,6 +33,7 @@ private:
 
     std::filesystem::path folder_;
     Report report_;
+    Waiting waiting_;
     std::map<std::string, std::unique_ptr<DeviceStore>> stores_;
     std::optional<std::string> unreadableFile_;
 };
