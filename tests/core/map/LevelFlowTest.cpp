@@ -208,8 +208,9 @@ TEST(LevelFlow, TheBuyPopUpKeepsItsCloseButtonApartFromThePreGameBoardsOwn) {
 }
 
 TEST(LevelFlow, TheBuyPopUpsTitleKeepsClearOfItsCloseButtonInEveryLanguage) {
-    // Letters that run up to the cross read as if it belonged to the title.
-    constexpr double CLEAR = 14;
+    // Letters that run up to the cross read as if it belonged to the title. The pop-up keeps its title's box
+    // this far from the cross, in its own units, which it scales with itself.
+    constexpr double CLEAR = 16;
     for (const std::string_view language : Language::CODES) {
         for (const char* screen : {"1024x768", "1280x800", "2340x1080"}) {
             Options options =
@@ -224,7 +225,10 @@ TEST(LevelFlow, TheBuyPopUpsTitleKeepsClearOfItsCloseButtonInEveryLanguage) {
                 const Rect letters = lettersOf(*game.find(title));
                 for (const Sight& sight : game.sights()) {
                     if (sight.words == "close_button" && isIn<BuyPreGameBoosterPopUp>(sight.node)) {
-                        EXPECT_GE(sight.bounds.x - letters.right(), CLEAR)
+                        const display::Node* popUp = sight.node;
+                        while (!dynamic_cast<const BuyPreGameBoosterPopUp*>(popUp))
+                            popUp = popUp->parent();
+                        EXPECT_GE(sight.bounds.x - letters.right(), CLEAR * popUp->scaleX())
                             << language << ' ' << screen << ' ' << title;
                     }
                 }

@@ -1,4 +1,5 @@
 #include "core/ui/BLButton.h"
+#include "core/ui/HUDBar.h"
 #include "core/ui/shop/ChineseArticle.h"
 #include "core/ui/shop/ChineseSuccessfullPayFuctions.h"
 #include "core/util/Language.h"
@@ -157,22 +158,38 @@ TEST(Shop, ASaleBadgeHidesNoPriceAndNoTitle) {
     expectBadgeClear("-50%");
 }
 
-TEST(Shop, ThePurchaseToastHidesNoTextOfTheLivesTilesOnAnyScreen) {
-    for (const char* screen : {"1024x768", "1280x800", "2340x1080"}) {
-        Options options = progress(20, 2, {{"savedApples", 20000}, {"savedLives", 2}, {"lang", "ru"}});
-        options.device.screen = platform::desktop::ScreenSize::parse(screen);
-        Driver game(options);
-        game.start();
-        openLives(game);
-        dragStrip(game);
-        game.press("500");
-        game.wait(0.6s);
-        const std::vector<Sight> sights = game.sights();
-        const auto toast = std::ranges::find(sights, "purchaseInfo", &Sight::words);
-        ASSERT_NE(toast, sights.end()) << screen;
-        for (const Sight& sight : sights) {
-            if (sight.isText && tileOf(sight.node)) {
-                EXPECT_FALSE(lettersOf(sight).overlaps(toast->bounds)) << screen << ' ' << sight.words;
+TEST(Shop, ThePurchaseToastHidesNoTextOfTheLivesBundlesOrBoostersTabsOnAnyScreen) {
+    // On Tuesdays the middle bundle and the middle booster of the top row wear a sale badge.
+    const struct {
+        void (*open)(Driver&);
+        bool drag;
+        std::string price;
+    } tabs[] = {
+        {openLives, true, "500"},
+        {openBundles, false, "9000"},
+        {openSingles, false, "350"},
+    };
+    for (const auto& tab : tabs) {
+        for (const char* screen : {"1024x768", "1280x800", "2340x1080"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", tab.price, screen));
+            Options options = shopper(20000, 2);
+            options.device.language = "ru";
+            options.device.screen = platform::desktop::ScreenSize::parse(screen);
+            Driver game(options);
+            game.start();
+            tab.open(game);
+            if (tab.drag)
+                dragStrip(game);
+            game.press(tab.price);
+            game.wait(0.6s);
+            const std::vector<Sight> sights = game.sights();
+            const auto toast = std::ranges::find(sights, "purchaseInfo", &Sight::words);
+            ASSERT_NE(toast, sights.end());
+            for (const Sight& sight : sights) {
+                // It may hide the tabs' names, but neither the tiles nor the top bar above them.
+                if (sight.isText && (tileOf(sight.node) || isIn<HUDBar>(sight.node))) {
+                    EXPECT_FALSE(lettersOf(sight).overlaps(toast->bounds)) << sight.words;
+                }
             }
         }
     }

@@ -97,10 +97,9 @@ void boss(Driver& game, const Shoot& shoot) {
     shoot("interface-boss-hit");
 }
 
-Scene tutorial(int code) {
+Scene tutorial(int code, std::string name) {
     const std::map<int, int> taughtIn{{1, 1}, {12, 68}, {13, 38}, {14, 9}, {18, 25}, {21, 53}, {22, 92}};
     const int number = taughtIn.contains(code) ? taughtIn.at(code) : 2;
-    const std::string name = fmt::format("tutorial-{:02}", code);
     const PlainLevel level{.tutorial = code, .pieces = {{{8, 8}, harvelle::ITEM_FLOWER}}};
     return {name, withLevel(level, {{"levelsCompleted", number - 1}}), [=](Driver& game, const Shoot& shoot) {
                 game.level(number);
@@ -123,9 +122,10 @@ std::vector<Scene> scenes() {
          withLevel({.goal = Level::BOSS, .amount = 15, .seconds = 50}, {{"savedApples", 2000}}), boss},
     };
 
-    // The last code is one that the game does not know.
-    for (int code = 1; code <= 24; ++code)
-        all.push_back(tutorial(code));
+    for (int code = 1; code <= 23; ++code)
+        all.push_back(tutorial(code, fmt::format("tutorial-{:02}", code)));
+    // A code that the game does not know gets the lesson that says so.
+    all.push_back(tutorial(24, "tutorial-fallback"));
     return all;
 }
 

@@ -41,6 +41,15 @@ void preGame(Driver& game, const Shoot& shoot) {
     shoot("map-exit");
 }
 
+/// The pack bought from the pre-game box shows on its booster's button at once, without the buy mark.
+void preGameBought(Driver& game, const Shoot& shoot) {
+    tapLevel(game, 4);
+    choose(game, "booster_startup_02_big");
+    chooseText(game, "BUY");
+    game.wait(BOARD_TIME);
+    shoot("map-pre-game-bought");
+}
+
 void shopAnnouncement(Driver& game, const Shoot& shoot) {
     game.wait(BOARD_TIME);
     tapLevel(game, 6);
@@ -121,6 +130,8 @@ std::vector<Scene> scenes() {
     return {
         {"map-lands", progress(120, 2), lands},
         {"map-pre-game", progress(4, 2, {{"boosterPregame", {3, 12, 0, 1}}}), preGame},
+        {"map-pre-game-bought", progress(4, 2, {{"boosterPregame", {3, 12, 0, 1}}, {"savedApples", 5000}}),
+         preGameBought},
         {"map-shop-announcement", progress(5, 3, {{"shopAnouncmentAlreadyDone", false}}), shopAnnouncement},
         {"map-no-lives", progress(30, 2, {{"savedLives", 0}}), noLives},
         {"map-sway", progress(20), sway},

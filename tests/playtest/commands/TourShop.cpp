@@ -34,12 +34,19 @@ void itemShop(Driver& game, const Shoot& shoot) {
     choose(game, "shop_button");
     game.wait(TILES_TIME);
     shoot("shop-bundles");
+    game.press("20000");
+    game.wait(0.6s);
+    shoot("shop-bundles-bought");
+    game.wait(1.5s);
     game.drag({900, 400}, {100, 400});
     game.drag({900, 400}, {100, 400});
     shoot("shop-bundles-end");
     chooseText(game, "SINGLE_SHOP");
     game.wait(TILES_TIME);
     shoot("shop-singles");
+    game.press("700");
+    game.wait(0.6s);
+    shoot("shop-singles-bought");
 }
 
 void boosterPack(Driver& game, const Shoot& shoot) {
@@ -50,7 +57,7 @@ void boosterPack(Driver& game, const Shoot& shoot) {
 }
 
 std::vector<Scene> scenes() {
-    const Options shopper = progress(20, 2, {{"savedApples", 12345}, {"savedLives", 3}, {"timestamp", 4e12}});
+    const Options shopper = progress(20, 2, {{"savedApples", 42345}, {"savedLives", 3}, {"timestamp", 4e12}});
     return {{"shell-loading", shopper, loading},
             {"shop-top-bar", shopper, topBar},
             {"shop-items", shopper, itemShop},

@@ -3,6 +3,7 @@
 #include "Assets.h"
 #include "core/entities/Booster.h"
 #include "core/ui/BLButton.h"
+#include "core/ui/HUD.h"
 #include "core/ui/shop/ArticleFactory.h"
 #include "core/ui/shop/BrisklaneArticleValues.h"
 #include "core/ui/shop/ChineseSuccessfullPayFuctions.h"
@@ -12,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace harvelle {
 namespace {
 
@@ -20,6 +23,9 @@ constexpr std::string_view NUMBER_FIELD = "goals_numberfield_big";
 
 /// On the awning at the top of the card, where the badge hides no picture, title or price.
 constexpr Point CARD_CORNER{5, 5};
+
+/// Between the purchase toast and what it keeps clear of.
+constexpr double TOAST_MARGIN = 4;
 
 std::string pictureOf(BoosterType type) {
     return type == BOOSTER_GIFT ? "gift" : Booster::picture(type);
@@ -51,8 +57,8 @@ void ChineseArticle::moveSaleBadge(Point topLeft) {
 
 void ChineseArticle::addBack() {
     setChildIndex(addImage(BACK), 0);
-    title_ = &addLabel(ArticleFactory::getTitle(id_),
-                       Rect::around({back_.width / 2, 280}, {back_.width * 0.75, 110}), Fonts::brown(30));
+    addLabel(ArticleFactory::getTitle(id_), Rect::around({back_.width / 2, 280}, {back_.width * 0.75, 110}),
+             Fonts::brown(30));
 }
 
 Rect ChineseArticle::addFramed(std::string_view picture, Point center) {
@@ -67,9 +73,21 @@ void ChineseArticle::buy() {
         return;
     playSound("successfull_bought_sound_op1");
     PurchaseInfo& toast = PurchaseInfo::show(Language::getString("PURCHASE_GOOD"));
-    // The smaller cards of a squarer screen bring their titles up to where the toast pops up.
-    if (title_)
-        toast.keepAbove(title_->globalBounds().y);
+    // Over the tab's heading, between the top bar and the tiles, the toast hides none of their titles,
+    // counts, prices or badges, whatever the tab and the screen. A squarer screen leaves less room there.
+    const double barBottom = HUD::exists() ? HUD::getHUDInstance().coveredTopBetween(
+                                                 toast.x() - toast.halfWidth(), toast.x() + toast.halfWidth())
+                                           : 0;
+    toast.fitBetween(barBottom + TOAST_MARGIN, tilesTop() - TOAST_MARGIN);
+}
+
+double ChineseArticle::tilesTop() const {
+    double top = localToGlobal({0, top_}).y;
+    for (const auto& sibling : parent()->children()) {
+        if (const auto* tile = dynamic_cast<const ChineseArticle*>(sibling.get()))
+            top = std::min(top, tile->localToGlobal({0, tile->top_}).y);
+    }
+    return top;
 }
 
 ChinesePackageArticle::ChinesePackageArticle(std::string_view id, std::string_view picture)
@@ -98,6 +116,7 @@ ChineseSingleArtikle::ChineseSingleArtikle(std::string_view id) : ChineseArticle
     const Rect frame =
         addFramed(pictureOf(BrisklaneArticleValues::of(id).boosters.front().type), {width() / 2, 292});
     moveSaleBadge(frame.at(Anchor::topLeft));
+    setTop(frame.y);
 }
 
 } // namespace harvelle

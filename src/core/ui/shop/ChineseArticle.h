@@ -23,13 +23,18 @@ protected:
     /// without a card puts it elsewhere.
     void moveSaleBadge(Point topLeft);
 
+    /// Where a tile without a card begins to show; the card's top edge is the default.
+    void setTop(double top) { top_ = top; }
+
 private:
     void buy();
+    /// The stage's y of the topmost tile beside this one, and of this one, where none of them shows anything.
+    double tilesTop() const;
 
     std::string id_;
     Rect back_;
     BrisklaneSprite* saleBadge_ = nullptr;
-    TextField* title_ = nullptr;
+    double top_ = 0;
 };
 
 /// Lives: one picture on a card.

@@ -12,10 +12,16 @@ public:
 
     explicit PurchaseInfo(std::string text);
 
-    /// Moves up, if need be, so that at full size it ends above this y of the stage.
-    void keepAbove(double bottom);
+    /// Half its width at full size, in stage units.
+    double halfWidth() const { return halfWidth_; }
+
+    /// Stands in the middle of the band between these two y of the stage, shrunk if the band is lower than
+    /// it.
+    void fitBetween(double top, double bottom);
 
 private:
+    BrisklaneSprite& body_;
+    double halfWidth_ = 0;
     double halfHeight_ = 0;
 };
 
