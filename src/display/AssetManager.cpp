@@ -214,7 +214,12 @@ AssetManager::Intake AssetManager::readFont(platform::Device& device, const std:
                             font->mipmapped() ? platform::Sampling::mipmapped : platform::Sampling::linear,
                         .urgent = urgent};
     return {[font, file, bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
-                assets.pixelsLeft_ -= bitmap.width * bitmap.height;
+                // A font page goes up whole: it waits for a frame with room for it, and one larger than a
+                // frame's allowance goes alone.
+                const int pixels = bitmap.width * bitmap.height;
+                if (pixels > assets.pixelsLeft_ && assets.pixelsLeft_ < PIXELS_A_FRAME)
+                    return false;
+                assets.pixelsLeft_ -= pixels;
                 Runtime& runtime = Runtime::getInstance();
                 font->setPage(runtime.pages().fromFile(file, bitmap));
                 runtime.addFont(font);
