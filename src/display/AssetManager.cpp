@@ -213,7 +213,9 @@ AssetManager::Intake AssetManager::readFont(platform::Device& device, const std:
                         .sampling =
                             font->mipmapped() ? platform::Sampling::mipmapped : platform::Sampling::linear,
                         .urgent = urgent};
-    return {[font, file, bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
+    platform::Bitmap bitmap = Pages::decode(device, file.path);
+    std::vector<platform::Bitmap> mipmaps = Pages::mipmapsFor(file, bitmap);
+    return {[font, file, bitmap = std::move(bitmap), mipmaps = std::move(mipmaps)](AssetManager& assets) {
                 // A font page goes up whole: it waits for a frame with room for it, and one larger than a
                 // frame's allowance goes alone.
                 const int pixels = bitmap.width * bitmap.height;
@@ -221,7 +223,7 @@ AssetManager::Intake AssetManager::readFont(platform::Device& device, const std:
                     return false;
                 assets.pixelsLeft_ -= pixels;
                 Runtime& runtime = Runtime::getInstance();
-                font->setPage(runtime.pages().fromFile(file, bitmap));
+                font->setPage(runtime.pages().fromFile(file, bitmap, mipmaps));
                 runtime.addFont(font);
                 return true;
             },
