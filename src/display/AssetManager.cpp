@@ -213,10 +213,17 @@ AssetManager::Intake AssetManager::readFont(platform::Device& device, const std:
                         .sampling =
                             font->mipmapped() ? platform::Sampling::mipmapped : platform::Sampling::linear,
                         .urgent = urgent};
-    return {[font, file, bitmap = Pages::decode(device, file.path)](AssetManager& assets) {
-                assets.pixelsLeft_ -= bitmap.width * bitmap.height;
+    platform::Bitmap bitmap = Pages::decode(device, file.path);
+    std::vector<platform::Bitmap> mipmaps = Pages::mipmapsFor(file, bitmap);
+    return {[font, file, bitmap = std::move(bitmap), mipmaps = std::move(mipmaps)](AssetManager& assets) {
+                // A font page goes up whole: it waits for a frame with room for it, and one larger than a
+                // frame's allowance goes alone.
+                const int pixels = bitmap.width * bitmap.height;
+                if (pixels > assets.pixelsLeft_ && assets.pixelsLeft_ < PIXELS_A_FRAME)
+                    return false;
+                assets.pixelsLeft_ -= pixels;
                 Runtime& runtime = Runtime::getInstance();
-                font->setPage(runtime.pages().fromFile(file, bitmap));
+                font->setPage(runtime.pages().fromFile(file, bitmap, mipmaps));
                 runtime.addFont(font);
                 return true;
             },

@@ -31,14 +31,23 @@ std::shared_ptr<Page> Pages::add(int width, int height) {
     return page;
 }
 
-void Pages::upload(Page& page, const platform::Bitmap& bitmap) {
-    page.texture_ = device_.renderer.upload(bitmap, page.file_.sampling);
+std::vector<platform::Bitmap> Pages::mipmapsFor(const PageFile& file, const platform::Bitmap& decoded) {
+    if (file.sampling != platform::Sampling::mipmapped)
+        return {};
+    return platform::mipmapsOf(decoded);
 }
 
-std::shared_ptr<Page> Pages::fromFile(PageFile file, const platform::Bitmap& decoded) {
+void Pages::upload(Page& page, const platform::Bitmap& bitmap, std::span<const platform::Bitmap> mipmaps) {
+    page.texture_ = page.file_.sampling == platform::Sampling::mipmapped && !mipmaps.empty()
+                        ? device_.renderer.uploadMipmapped(bitmap, mipmaps)
+                        : device_.renderer.upload(bitmap, page.file_.sampling);
+}
+
+std::shared_ptr<Page> Pages::fromFile(PageFile file, const platform::Bitmap& decoded,
+                                      std::span<const platform::Bitmap> mipmaps) {
     auto page = add(decoded.width, decoded.height);
     page->file_ = std::move(file);
-    upload(*page, decoded);
+    upload(*page, decoded, mipmaps);
     return page;
 }
 
@@ -100,14 +109,16 @@ void Pages::restore(std::function<void()> onRestored) {
 
 void Pages::restoreLater(const std::shared_ptr<Page>& page) {
     ++restoration_->jobsLeft;
-    device_.workers.run([this, &device = device_, path = page->file_.path, watchedPage = std::weak_ptr(page),
+    device_.workers.run([this, &device = device_, file = page->file_, watchedPage = std::weak_ptr(page),
                          watched = std::weak_ptr(restoration_)] {
-        return [this, watchedPage, watched, bitmap = decode(device, path)] {
+        platform::Bitmap bitmap = decode(device, file.path);
+        std::vector<platform::Bitmap> mipmaps = mipmapsFor(file, bitmap);
+        return [this, watchedPage, watched, bitmap = std::move(bitmap), mipmaps = std::move(mipmaps)] {
             const auto restoration = watched.lock();
             if (!restoration)
                 return;
             if (const auto lost = watchedPage.lock())
-                upload(*lost, bitmap);
+                upload(*lost, bitmap, mipmaps);
             ++revision_;
             restoration->finishJob();
         };

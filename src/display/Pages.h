@@ -45,8 +45,14 @@ public:
     /// Throws std::runtime_error with the path when there is no such picture. Safe on any thread.
     static platform::Bitmap decode(const platform::Device& device, const std::string& path);
 
-    /// Comes back from its file, so the decoded pixels need not be kept.
-    std::shared_ptr<Page> fromFile(PageFile file, const platform::Bitmap& decoded);
+    /// The smaller mipmaps of a picture whose file asks for them, made on any thread so that the upload need
+    /// not make them; otherwise none.
+    static std::vector<platform::Bitmap> mipmapsFor(const PageFile& file, const platform::Bitmap& decoded);
+
+    /// Comes back from its file, so the decoded pixels need not be kept. `mipmaps` are those of `mipmapsFor`,
+    /// or none, and then the renderer makes them.
+    std::shared_ptr<Page> fromFile(PageFile file, const platform::Bitmap& decoded,
+                                   std::span<const platform::Bitmap> mipmaps = {});
 
     /// The same in steps, for a picture that would hold up a frame. `uploadBand` sends the next rows, at
     /// least one, as far as `pixels` allows, takes what it sent off them, and returns false until the last
@@ -70,7 +76,7 @@ private:
     struct Restoration;
 
     std::shared_ptr<Page> add(int width, int height);
-    void upload(Page& page, const platform::Bitmap& bitmap);
+    void upload(Page& page, const platform::Bitmap& bitmap, std::span<const platform::Bitmap> mipmaps = {});
     void restoreLater(const std::shared_ptr<Page>& page);
 
     platform::Device& device_;

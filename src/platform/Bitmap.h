@@ -21,4 +21,9 @@ struct Bitmap {
     }
 };
 
+/// The smaller mipmaps of a picture, from half its size down to a pixel: each pixel the mean of up to four,
+/// as drivers make them. Made ahead, on a worker, they spare the frame that uploads the picture. None for a
+/// bitmap that holds only its size.
+std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap);
+
 } // namespace platform

@@ -65,6 +65,12 @@ public:
     virtual ~Renderer() = default;
 
     virtual std::unique_ptr<GpuTexture> upload(const Bitmap& bitmap, Sampling sampling) = 0;
+    /// Mipmapped, with the smaller levels that `mipmapsOf` made of the bitmap.
+    virtual std::unique_ptr<GpuTexture> uploadMipmapped(const Bitmap& bitmap,
+                                                        std::span<const Bitmap> mipmaps) {
+        (void)mipmaps;
+        return upload(bitmap, Sampling::mipmapped);
+    }
 
     /// A texture without mipmaps whose pixels follow in bands of rows, so that a large picture can go up over
     /// several frames. Until they have, its contents are undefined.

@@ -249,7 +249,7 @@ TEST_P(Drawing, ATextureThatTheDriverRefusesIsReportedAndLeavesNothingBehind) {
 }
 
 // Stripes a pixel wide, on a page of odd sides: drawn at an eighth of its size it shows their mean, from
-// mipmaps that reach down to a single pixel.
+// mipmaps that reach down to a single pixel, whether the renderer makes them or they were made ahead.
 TEST_P(Drawing, AMipmappedPageShrinksToTheMeanOfItsPixels) {
     platform::Bitmap page{63, 33, {}};
     for (int y = 0; y < page.height; ++y) {
@@ -259,17 +259,20 @@ TEST_P(Drawing, AMipmappedPageShrinksToTheMeanOfItsPixels) {
                               std::back_inserter(page.pixels));
     }
     platform::desktop::GlRenderer& renderer = device.glRenderer();
-    const auto texture = renderer.upload(page, platform::Sampling::mipmapped);
-    constexpr platform::Rgba WHITE_LIGHT{255, 255, 255, 255};
-    const platform::Batch shrunk{.state = {.texture = texture.get()},
-                                 .vertices = {{0, 0, 0, 0, WHITE_LIGHT},
-                                              {8, 0, 1, 0, WHITE_LIGHT},
-                                              {0, 4, 0, 1, WHITE_LIGHT},
-                                              {8, 4, 1, 1, WHITE_LIGHT}}};
-    renderer.drawFrame(200, 100, std::span(&shrunk, 1));
-    const platform::Bitmap drawn = renderer.readBack();
-    const std::uint8_t* rgba = drawn.at(4, 2);
-    EXPECT_THAT(rgba[0] << 16 | rgba[1] << 8 | rgba[2], IsColor(0x800080));
+    const std::vector<platform::Bitmap> ahead = platform::mipmapsOf(page);
+    for (const auto& texture :
+         {renderer.upload(page, platform::Sampling::mipmapped), renderer.uploadMipmapped(page, ahead)}) {
+        constexpr platform::Rgba WHITE_LIGHT{255, 255, 255, 255};
+        const platform::Batch shrunk{.state = {.texture = texture.get()},
+                                     .vertices = {{0, 0, 0, 0, WHITE_LIGHT},
+                                                  {8, 0, 1, 0, WHITE_LIGHT},
+                                                  {0, 4, 0, 1, WHITE_LIGHT},
+                                                  {8, 4, 1, 1, WHITE_LIGHT}}};
+        renderer.drawFrame(200, 100, std::span(&shrunk, 1));
+        const platform::Bitmap drawn = renderer.readBack();
+        const std::uint8_t* rgba = drawn.at(4, 2);
+        EXPECT_THAT(rgba[0] << 16 | rgba[1] << 8 | rgba[2], IsColor(0x800080));
+    }
 }
 
 TEST_P(Drawing, AnIncompleteFramebufferIsReportedAndTheScreenIsBoundAgain) {

@@ -164,6 +164,36 @@ TEST_F(Time, LoadedPicturesGoUpAFramesShareAtATimeAndNotOnceMoreInStepsThatCatch
     EXPECT_TRUE(assets.findTexture("c"));
 }
 
+// A font's page goes up whole, so it waits for a frame with room for it, and one larger than a frame's share
+// has a frame to itself.
+TEST_F(Time, AFontPageCountsAgainstAFramesShare) {
+    support::TemporaryFolder media;
+    device.files.mediaFolders = {media.path()};
+    const auto write = [&](const char* name, int width, int height) {
+        platform::desktop::savePng(platform::Bitmap::transparent(width, height),
+                                   (media.path() / "art" / name).string() + ".png");
+    };
+    media.write("art/b.fnt", R"(<font><info face="B" size="40"/><common lineHeight="40"/>
+        <pages><page file="b.png"/></pages><chars/></font>)");
+    write("a", 1600, 1000);
+    write("b", 1700, 1600); // the font's page, more than a frame's share
+    write("c", 1000, 1000);
+    AssetManager assets;
+    std::vector<double> progress;
+    assets.load({"media/art"}, [&](double share) { progress.push_back(share); });
+    const auto frame = [&] {
+        device.clock.advance(FRAME);
+        step();
+    };
+
+    frame();
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5));
+    frame();
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5, 0.75));
+    frame();
+    EXPECT_THAT(progress, ElementsAre(0.25, 0.5, 0.75, 1.0));
+}
+
 TEST(Transitions, GoFromZeroToOneWithoutJumps) {
     using namespace Transition;
     const std::pair<Easing, double> atAQuarter[] = {

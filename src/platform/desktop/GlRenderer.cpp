@@ -24,31 +24,6 @@ constexpr bool CHECKED_BUILD = false;
 /// As many as 16-bit indices reach.
 constexpr std::size_t QUADS_PER_CALL = 16384;
 
-/// The next smaller mipmap: each pixel the mean of up to four, as drivers make them. The software renderer
-/// takes long over its first generated mipmap, and that falls in a frame of the loading screen.
-std::vector<std::uint8_t> halved(const std::uint8_t* pixels, int width, int height) {
-    const int halfWidth = std::max(1, width / 2);
-    const int halfHeight = std::max(1, height / 2);
-    std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfHeight);
-    for (int y = 0; y < halfHeight; ++y) {
-        const int top = std::min(2 * y, height - 1);
-        const int bottom = std::min(2 * y + 1, height - 1);
-        for (int x = 0; x < halfWidth; ++x) {
-            const int left = std::min(2 * x, width - 1);
-            const int right = std::min(2 * x + 1, width - 1);
-            for (int channel = 0; channel < 4; ++channel) {
-                const auto at = [&](int column, int row) {
-                    return pixels[4 * (static_cast<std::size_t>(row) * width + column) + channel];
-                };
-                const int sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
-                half[4 * (static_cast<std::size_t>(y) * halfWidth + x) + channel] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
-
 /// In the order in which `linkProgram` names them.
 enum Attribute : GLuint { POSITION, TEXEL, COLOR };
 
@@ -165,7 +140,7 @@ class GlRenderer::Texture : public GpuTexture {
 public:
     /// Without pixels its contents are undefined.
     Texture(const std::shared_ptr<Context>& context, int width, int height, const std::uint8_t* pixels,
-            Sampling sampling);
+            Sampling sampling, std::span<const Bitmap> mipmaps = {});
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
@@ -276,7 +251,7 @@ private:
 };
 
 GlRenderer::Texture::Texture(const std::shared_ptr<Context>& context, int width, int height,
-                             const std::uint8_t* pixels, Sampling sampling)
+                             const std::uint8_t* pixels, Sampling sampling, std::span<const Bitmap> mipmaps)
     : context_(context), mipmapped_(sampling == Sampling::mipmapped && context->mipmapsAnySize),
       bytes_(std::size_t{4} * width * height) {
     glGenTextures(1, &name_);
@@ -290,13 +265,15 @@ GlRenderer::Texture::Texture(const std::shared_ptr<Context>& context, int width,
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (mipmapped_) {
-        std::vector<std::uint8_t> level(pixels, pixels + bytes_);
-        for (int mipmap = 1, w = width, h = height; w > 1 || h > 1; ++mipmap) {
-            level = halved(level.data(), w, h);
-            w = std::max(1, w / 2);
-            h = std::max(1, h / 2);
-            glTexImage2D(GL_TEXTURE_2D, mipmap, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        // The software renderer takes long over a mipmap that it generates itself.
+        std::vector<Bitmap> made;
+        if (mipmaps.empty()) {
+            made = mipmapsOf(Bitmap{width, height, {pixels, pixels + bytes_}});
+            mipmaps = made;
         }
+        for (int mipmap = 1; const Bitmap& level : mipmaps)
+            glTexImage2D(GL_TEXTURE_2D, mipmap++, GL_RGBA, level.width, level.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.pixels.data());
         bytes_ += bytes_ / 3;
     }
     if (context->checked) {
@@ -351,6 +328,12 @@ void GlRenderer::contextRecreated() {
 
 std::unique_ptr<GpuTexture> GlRenderer::upload(const Bitmap& bitmap, Sampling sampling) {
     return std::make_unique<Texture>(context_, bitmap.width, bitmap.height, bitmap.pixels.data(), sampling);
+}
+
+std::unique_ptr<GpuTexture> GlRenderer::uploadMipmapped(const Bitmap& bitmap,
+                                                        std::span<const Bitmap> mipmaps) {
+    return std::make_unique<Texture>(context_, bitmap.width, bitmap.height, bitmap.pixels.data(),
+                                     Sampling::mipmapped, mipmaps);
 }
 
 std::unique_ptr<GpuTexture> GlRenderer::reserve(int width, int height) {

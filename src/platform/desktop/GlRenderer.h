@@ -36,6 +36,9 @@ public:
     void contextRecreated();
 
     std::unique_ptr<GpuTexture> upload(const Bitmap& bitmap, Sampling sampling) override;
+    /// Without them, `upload` makes the mipmaps itself, on this thread.
+    std::unique_ptr<GpuTexture> uploadMipmapped(const Bitmap& bitmap,
+                                                std::span<const Bitmap> mipmaps) override;
     std::unique_ptr<GpuTexture> reserve(int width, int height) override;
     void uploadRows(GpuTexture& texture, const Bitmap& bitmap, int top, int rows) override;
     std::unique_ptr<GpuTexture> compose(int width, int height, std::span<const Batch> batches) override;

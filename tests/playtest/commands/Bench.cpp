@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace playtest {
@@ -161,18 +162,26 @@ void hostilePages(std::uint64_t seed) {
             options.device.settings = server.settings();
         }
         Driver game(options);
+        const auto launched = std::chrono::steady_clock::now();
         game.launch();
         Stopwatch stopwatch;
         Stopwatch loaded; // once the game's own loading is over
+        std::optional<double> loadingMs;
         const auto start = std::chrono::steady_clock::now();
         const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(platform::FRAME);
         for (auto next = start; next - start < LOADING; next += frame) {
             std::this_thread::sleep_until(next);
             (harvelle::Game::getInstance().loaded() ? loaded : stopwatch).frame(game);
+            if (!loadingMs && harvelle::Game::getInstance().loaded())
+                loadingMs =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched)
+                        .count();
         }
         std::cout << ordered_json{{"scene", std::string("pages-") + (kind < 0 ? "none" : NAMES.at(kind))},
                                   {"loadingFrames", stopwatch.frameMs.size()},
                                   {"loadingFrameMsMax", percentile(stopwatch.frameMs, 100)},
+                                  {"loadingMs",
+                                   loadingMs ? ordered_json(rounded(*loadingMs)) : ordered_json()},
                                   {"frames", loaded.frameMs.size()},
                                   {"frameMsP99", percentile(loaded.frameMs, 99)},
                                   {"frameMsMax", percentile(loaded.frameMs, 100)}}
