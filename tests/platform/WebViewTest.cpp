@@ -204,6 +204,15 @@ TEST_F(WebViewTest, APageGoesWithoutWhatIsBroken) {
               "complete");
     EXPECT_EQ(colorAt(view.snapshot(0), 20, 20), WHITE);
 
+    // Inline pictures and addresses too long to fetch are gone without, as is all that cannot be fetched.
+    const std::string inlined = "data:image/png;base64," + std::string(9000, 'A');
+    const std::string longAddress = "/long.png?" + std::string(9000, 'a');
+    ASSERT_EQ(show(R"(<body style="margin: 0; background: #00f"><img src=")" + inlined +
+                   R"(" width="50" height="50"><img src=")" + longAddress + R"(">)"),
+              "complete");
+    EXPECT_EQ(colorAt(view.snapshot(0), 20, 20), BLUE);
+    EXPECT_THAT(server.requests("/long.png"), IsEmpty());
+
     EXPECT_EQ(show(R"(<html style="display: table-cell">x)"), "complete");
 
     std::string noise;

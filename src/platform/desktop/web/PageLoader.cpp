@@ -181,7 +181,7 @@ void PageLoader::fetchResources(Job& job, std::string_view wanted) {
     const std::uint32_t count = in.number();
     std::vector<std::string_view> addresses;
     for (std::uint32_t i = 0; i < std::min<std::uint32_t>(count, MAX_RESOURCES); ++i)
-        addresses.push_back(in.text(PaintedPage::MAX_ADDRESS_BYTES));
+        addresses.push_back(in.text(wanted.size()));
     if (count > MAX_RESOURCES || !in.whole()) {
         job.outcome = {.error = BROKEN};
         return;
@@ -191,8 +191,10 @@ void PageLoader::fetchResources(Job& job, std::string_view wanted) {
         job.awaitAnswer();
     };
     for (const std::string_view address : addresses) {
-        // The program is told nothing of what it asks for twice or beyond the page's share, and goes without.
-        if (job.asked.size() >= MAX_RESOURCES || !job.asked.emplace(address).second)
+        // The program is told nothing of what it asks for twice, beyond the page's share or at an address too
+        // long to fetch, and goes without.
+        if (address.size() > PaintedPage::MAX_ADDRESS_BYTES || job.asked.size() >= MAX_RESOURCES ||
+            !job.asked.emplace(address).second)
             continue;
         ++job.resourcesLeft;
         job.resources.push_back(http_.send(
