@@ -1,6 +1,7 @@
 #include "platform/desktop/FolderFiles.h"
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/HtmlView.h"
+#include "platform/desktop/web/PageMessages.h"
 #include "platform/desktop/web/PageSandbox.h"
 #include "platform/desktop/web/PaintedPage.h"
 #include "support/HostileServer.h"
@@ -245,6 +246,47 @@ TEST_F(WebViewTest, ATallPageIsKeptAFewViewsDeep) {
     EXPECT_EQ(colorAt(view.snapshot(350), 10, 99), RED);
 }
 
+TEST_F(WebViewTest, APageKeepsItsLinksUpToTheirShareOfBytes) {
+    // Four thousand links of eight thousand bytes each: a hundred and thirty fit in the share.
+    const std::string base = "http://links/" + std::string(8000, 'b') + "/";
+    std::string links;
+    for (int i = 0; i < 4000; ++i)
+        links += "<a href=?" + std::to_string(i) + "></a>";
+    navigation = WebView::Navigation::cancel;
+    ASSERT_EQ(show(R"(<base href=")" + base + R"("><style>body { margin: 0 }
+                      a { float: left; width: 2px; height: 2px }</style>)" +
+                   links),
+              "complete");
+    view.tap(1, 1, 0);
+    view.tap(1, 3, 0);
+    view.tap(1, 5, 0);
+    view.tap(199, 79, 0);
+    EXPECT_THAT(locations, ElementsAre(base + "?0", base + "?100"));
+}
+
+TEST(MessageBufferTest, MessagesComeWholeWhateverTheirSizeAndHowTheyArrive) {
+    const std::string large(100'000, 'l');
+    const std::string bytes = MessageWriter().text("first").framed(PageMessage::wanted) +
+                              MessageWriter().bytes(large).framed(PageMessage::painted) +
+                              MessageWriter().text("last").framed(PageMessage::failed);
+    MessageBuffer buffer(large.size());
+    std::vector<std::pair<PageMessage, std::string>> taken;
+    for (std::size_t at = 0; at < bytes.size(); at += 7'000) {
+        buffer.add(std::string_view(bytes).substr(at, 7'000));
+        while (std::optional<MessageBuffer::Message> message = buffer.take())
+            taken.emplace_back(message->kind, std::move(message->body));
+    }
+    EXPECT_THAT(taken, ElementsAre(std::pair{PageMessage::wanted, std::string("\x05\0\0\0first", 9)},
+                                   std::pair{PageMessage::painted, large},
+                                   std::pair{PageMessage::failed, std::string("\x04\0\0\0last", 8)}));
+
+    MessageBuffer small(large.size() - 1);
+    small.add(bytes);
+    ASSERT_TRUE(small.take());
+    EXPECT_FALSE(small.take());
+    EXPECT_TRUE(small.broken());
+}
+
 TEST_F(WebViewTest, AViewThatGoesAwayHearsNoMoreOfItsPage) {
     server.answer("/slow", {.fault = Fault::hangs});
     server.answer("/huge.png", redPicture(4000, 4000));
@@ -381,6 +423,13 @@ TEST(PaintedPageTest, APaintedPageIsReadOnlyWhereItFitsItsView) {
     std::string pointing = body;
     pointing[pointing.size() - 4] = 2; // a link to an address that was not sent
     EXPECT_FALSE(PaintedPage::read(pointing, 20, 10));
+
+    std::vector<LinkArea> many;
+    for (int i = 0; i < 140; ++i)
+        many.push_back({0, 0, 1, 1, "http://x/" + std::to_string(i) + std::string(8000, 'a')});
+    const std::string overShare = PaintedPage(Bitmap::transparent(20, 30), 25, 10, many).message();
+    EXPECT_FALSE(PaintedPage::read(std::string_view(overShare).substr(8), 20, 10))
+        << "addresses over the share";
 }
 
 TEST(PageSandboxTest, AShutInProcessOpensNothingConnectsNowhereAndLoadsNoCode) {

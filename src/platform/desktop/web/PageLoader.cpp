@@ -19,10 +19,11 @@ constexpr const char* BROKEN = "The page could not be laid out";
 
 constexpr std::size_t MAX_REASON_BYTES = 500;
 
-/// The longest message that a page program may send for a view of this size: the painted page, and its links.
+/// The longest message that a page program may send for a view of this size: the painted page, its link
+/// addresses, each with its length, and its link areas of five numbers each.
 std::size_t longestAnswer(int width, int height) {
     const std::size_t pixels = std::size_t{4} * width * PaintedPage::paintedHeight(width, height);
-    return pixels + PaintedPage::MAX_LINK_AREAS * (PaintedPage::MAX_ADDRESS_BYTES / 4) + 64;
+    return pixels + PaintedPage::MAX_LINK_ADDRESS_BYTES + PaintedPage::MAX_LINK_AREAS * (4 + 5 * 4) + 64;
 }
 
 /// Why a page program says that it cannot show its page, if that reads as a reason.
