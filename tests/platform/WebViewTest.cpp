@@ -9,6 +9,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -24,9 +25,13 @@ namespace {
 using namespace std::chrono_literals;
 using support::HostileServer;
 using support::LoopbackServer;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Fault = LoopbackServer::Fault;
 using Page = HostileServer::Page;
 using Reply = LoopbackServer::Reply;
@@ -285,6 +290,43 @@ TEST(MessageBufferTest, MessagesComeWholeWhateverTheirSizeAndHowTheyArrive) {
     ASSERT_TRUE(small.take());
     EXPECT_FALSE(small.take());
     EXPECT_TRUE(small.broken());
+}
+
+/// A font of the system's.
+std::filesystem::path someFont() {
+    FcInit();
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> every(FcPatternCreate(), FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> file(FcObjectSetBuild(FC_FILE, nullptr),
+                                                                           FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+        FcFontList(nullptr, every.get(), file.get()), FcFontSetDestroy);
+    FcChar8* path = nullptr;
+    if (!fonts || fonts->nfont == 0 ||
+        FcPatternGetString(fonts->fonts[0], FC_FILE, 0, &path) != FcResultMatch)
+        return {};
+    return reinterpret_cast<const char*>(path);
+}
+
+TEST_F(WebViewTest, APageIsShownWhenItsProgramWritesTheFontCacheFirst) {
+    const std::filesystem::path font = someFont();
+    if (font.empty())
+        GTEST_SKIP() << "no font to lay out with";
+    const support::TemporaryFolder folder;
+    create_directories(folder.path() / "fonts");
+    copy_file(font, folder.path() / "fonts" / font.filename());
+    const std::filesystem::path settings =
+        folder.write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" +
+                                       (folder.path() / "fonts").string() + "</dir><cachedir>" +
+                                       (folder.path() / "cache").string() + "</cachedir></fontconfig>");
+    setenv("FONTCONFIG_FILE", settings.c_str(), 1);
+    const std::string shown = show("<p>text");
+    unsetenv("FONTCONFIG_FILE");
+    EXPECT_EQ(shown, "complete");
+    std::vector<std::string> cache;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "cache"))
+        cache.push_back(entry.path().filename());
+    EXPECT_THAT(cache, AllOf(Contains(EndsWith(".cache-8")), Not(Contains(HasSubstr(".TMP")))))
+        << "nothing left half written";
 }
 
 TEST_F(WebViewTest, AViewThatGoesAwayHearsNoMoreOfItsPage) {

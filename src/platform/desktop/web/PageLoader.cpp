@@ -127,7 +127,7 @@ bool PageLoader::advance(Job& job) {
 
 void PageLoader::start(Job& job) {
     const Request& request = job.request;
-    job.process = PageProcess::start({limits_.program, limits_.memory, limits_.work},
+    job.process = PageProcess::start({limits_.program, limits_.memory, limits_.work, limits_.showsErrors},
                                      longestAnswer(request.width, request.height));
     if (!job.process) {
         job.outcome = {.error = "The page program cannot be started"};

@@ -106,12 +106,13 @@ void limitPageProcess(std::size_t memory, int seconds) {
     if (setrlimit(RLIMIT_CPU, &time) != 0)
         throw std::runtime_error("The page process cannot be bounded");
     limit(RLIMIT_CORE, 0);
-    limit(RLIMIT_FSIZE, 0);
 }
 
 void enterSandbox() {
     if (ARCHITECTURE == 0)
         throw std::runtime_error("Pages are not laid out on this kind of processor");
+    // Only now: loading the fonts may have written their cache.
+    limit(RLIMIT_FSIZE, 0);
     Program program = filter();
     const sock_fprog fprog{static_cast<unsigned short>(program.size()), program.data()};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
