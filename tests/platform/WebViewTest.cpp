@@ -14,9 +14,11 @@
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace platform::desktop {
@@ -475,26 +477,53 @@ TEST(PaintedPageTest, APaintedPageIsReadOnlyWhereItFitsItsView) {
 }
 
 TEST(PageSandboxTest, AShutInProcessOpensNothingConnectsNowhereAndLoadsNoCode) {
+    const int unconnected = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(unconnected, 0);
+    struct stat state {};
+    const sockaddr_un nowhere{.sun_family = AF_UNIX, .sun_path = "\0harvelle-nowhere"};
+    char* const noArguments[] = {nullptr};
+    const std::vector<std::pair<std::string, std::function<long()>>> refused{
+        {"open", [] { return open("/etc/hostname", O_RDONLY); }},
+        {"socket", [] { return socket(AF_INET, SOCK_STREAM, 0); }},
+        {"connect",
+         [&] { return connect(unconnected, reinterpret_cast<const sockaddr*>(&nowhere), sizeof nowhere); }},
+        {"kill", [] { return kill(getppid(), 0); }},
+        {"execve", [&] { return execve("/proc/self/exe", noArguments, noArguments); }},
+        {"stat", [&] { return stat("/etc/hostname", &state); }},
+        {"fstatat with a path", [&] { return fstatat(unconnected, "/etc/hostname", &state, AT_EMPTY_PATH); }},
+        {"mmap that runs code",
+         [] {
+             return reinterpret_cast<long>(
+                 mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+         }},
+    };
+    // What a page needs goes on: memory, the state of what it has open, and the socket that it has.
+    const std::vector<std::pair<std::string, std::function<bool()>>> allowed{
+        {"memory", [] { return std::vector<char>(64 << 20, 'x').back() == 'x'; }},
+        {"fstat", [&] { return fstat(unconnected, &state) == 0 && S_ISSOCK(state.st_mode); }},
+        {"write", [] { return write(STDOUT_FILENO, "", 0) == 0; }},
+    };
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         enterSandbox();
-        const auto refused = [](long result) { return result < 0 && errno == EPERM; };
-        int failures = 0;
-        failures += !refused(open("/etc/hostname", O_RDONLY));
-        failures += !refused(socket(AF_INET, SOCK_STREAM, 0));
-        failures += !refused(kill(getppid(), 0));
-        failures += !refused(reinterpret_cast<long>(
-            mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)));
-        // What a page needs goes on: memory, and the socket that it has.
-        const std::vector<char> memory(64 << 20, 'x');
-        failures += write(STDOUT_FILENO, memory.data(), 0) != 0;
-        _exit(failures);
+        for (std::size_t i = 0; i < refused.size(); ++i)
+            if (refused[i].second() >= 0 || errno != EPERM)
+                _exit(static_cast<int>(1 + i));
+        for (std::size_t i = 0; i < allowed.size(); ++i)
+            if (!allowed[i].second())
+                _exit(static_cast<int>(1 + refused.size() + i));
+        _exit(0);
     }
+    close(unconnected);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto failed = static_cast<std::size_t>(WEXITSTATUS(status));
+    EXPECT_EQ(failed, 0) << (failed == 0 ? ""
+                             : failed <= refused.size()
+                                 ? refused[failed - 1].first + " was not refused"
+                                 : allowed[failed - 1 - refused.size()].first + " failed");
 }
 
 } // namespace
