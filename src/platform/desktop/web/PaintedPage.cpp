@@ -15,10 +15,10 @@ int PaintedPage::paintedHeight(int width, int viewHeight) {
 PaintedPage::PaintedPage(Bitmap painted, int height, int viewHeight, std::vector<LinkArea> links)
     : painted_(std::move(painted)), height_(height), viewHeight_(viewHeight) {
     std::map<std::string_view, std::uint32_t> places;
-    for (LinkArea& link : links) {
+    for (const LinkArea& link : links) {
         const auto [found, added] = places.emplace(link.address, addresses_.size());
         if (added)
-            addresses_.push_back(std::move(link.address));
+            addresses_.push_back(link.address);
         areas_.push_back({link.x, link.y, link.width, link.height, found->second});
     }
 }
