@@ -25,6 +25,18 @@ TEST(DesktopSystem, OpensOnlyWebAndStoreAddresses) {
         EXPECT_FALSE(isSafeAddress(address)) << address;
 }
 
+TEST(DesktopSystem, AnAddressInTheLogStaysOnItsLine) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"https://a/b?c=d", "https://a/b?c=d"},
+        {"x\nharvelle: forged\r\n", "x\\x0aharvelle: forged\\x0d\\x0a"},
+        {std::string("\0\t\x1b[2J\x7f", 7), "\\x00\\x09\\x1b[2J\\x7f"},
+        {R"(a"b\x0a)", R"(a\"b\\x0a)"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+    };
+    for (const auto& [address, logged] : cases)
+        EXPECT_EQ(escaped(address), logged) << address;
+}
+
 TEST(FileLog, StaysBoundedOverManyRunsAndKeepsTheLatestLines) {
     const support::TemporaryFolder folder;
     for (int run = 0; run < 100; ++run) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/FolderFiles.h"
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/HtmlView.h"
+#include "platform/desktop/web/PageMessages.h"
 #include "platform/desktop/web/PageSandbox.h"
 #include "platform/desktop/web/PaintedPage.h"
 #include "support/HostileServer.h"
@@ -8,13 +9,16 @@
 #include "support/TemporaryFolder.h"
 
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace platform::desktop {
@@ -23,9 +27,13 @@ namespace {
 using namespace std::chrono_literals;
 using support::HostileServer;
 using support::LoopbackServer;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Fault = LoopbackServer::Fault;
 using Page = HostileServer::Page;
 using Reply = LoopbackServer::Reply;
@@ -204,6 +212,15 @@ TEST_F(WebViewTest, APageGoesWithoutWhatIsBroken) {
               "complete");
     EXPECT_EQ(colorAt(view.snapshot(0), 20, 20), WHITE);
 
+    // Inline pictures and addresses too long to fetch are gone without, as is all that cannot be fetched.
+    const std::string inlined = "data:image/png;base64," + std::string(9000, 'A');
+    const std::string longAddress = "/long.png?" + std::string(9000, 'a');
+    ASSERT_EQ(show(R"(<body style="margin: 0; background: #00f"><img src=")" + inlined +
+                   R"(" width="50" height="50"><img src=")" + longAddress + R"(">)"),
+              "complete");
+    EXPECT_EQ(colorAt(view.snapshot(0), 20, 20), BLUE);
+    EXPECT_THAT(server.requests("/long.png"), IsEmpty());
+
     EXPECT_EQ(show(R"(<html style="display: table-cell">x)"), "complete");
 
     std::string noise;
@@ -234,6 +251,84 @@ TEST_F(WebViewTest, ATallPageIsKeptAFewViewsDeep) {
               "complete");
     EXPECT_EQ(view.pageHeight(), 400);
     EXPECT_EQ(colorAt(view.snapshot(350), 10, 99), RED);
+}
+
+TEST_F(WebViewTest, APageKeepsItsLinksUpToTheirShareOfBytes) {
+    // Four thousand links of eight thousand bytes each: a hundred and thirty fit in the share.
+    const std::string base = "http://links/" + std::string(8000, 'b') + "/";
+    std::string links;
+    for (int i = 0; i < 4000; ++i)
+        links += "<a href=?" + std::to_string(i) + "></a>";
+    navigation = WebView::Navigation::cancel;
+    ASSERT_EQ(show(R"(<base href=")" + base + R"("><style>body { margin: 0 }
+                      a { float: left; width: 2px; height: 2px }</style>)" +
+                   links),
+              "complete");
+    view.tap(1, 1, 0);
+    view.tap(1, 3, 0);
+    view.tap(1, 5, 0);
+    view.tap(199, 79, 0);
+    EXPECT_THAT(locations, ElementsAre(base + "?0", base + "?100"));
+}
+
+TEST(MessageBufferTest, MessagesComeWholeWhateverTheirSizeAndHowTheyArrive) {
+    const std::string large(100'000, 'l');
+    const std::string bytes = MessageWriter().text("first").framed(PageMessage::wanted) +
+                              MessageWriter().bytes(large).framed(PageMessage::painted) +
+                              MessageWriter().text("last").framed(PageMessage::failed);
+    MessageBuffer buffer(large.size());
+    std::vector<std::pair<PageMessage, std::string>> taken;
+    for (std::size_t at = 0; at < bytes.size(); at += 7'000) {
+        buffer.add(std::string_view(bytes).substr(at, 7'000));
+        while (std::optional<MessageBuffer::Message> message = buffer.take())
+            taken.emplace_back(message->kind, std::move(message->body));
+    }
+    EXPECT_THAT(taken, ElementsAre(std::pair{PageMessage::wanted, std::string("\x05\0\0\0first", 9)},
+                                   std::pair{PageMessage::painted, large},
+                                   std::pair{PageMessage::failed, std::string("\x04\0\0\0last", 8)}));
+
+    MessageBuffer small(large.size() - 1);
+    small.add(bytes);
+    ASSERT_TRUE(small.take());
+    EXPECT_FALSE(small.take());
+    EXPECT_TRUE(small.broken());
+}
+
+/// A font of the system's.
+std::filesystem::path someFont() {
+    FcInit();
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> every(FcPatternCreate(), FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> file(FcObjectSetBuild(FC_FILE, nullptr),
+                                                                           FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+        FcFontList(nullptr, every.get(), file.get()), FcFontSetDestroy);
+    FcChar8* path = nullptr;
+    if (!fonts || fonts->nfont == 0 ||
+        FcPatternGetString(fonts->fonts[0], FC_FILE, 0, &path) != FcResultMatch)
+        return {};
+    return reinterpret_cast<const char*>(path);
+}
+
+TEST_F(WebViewTest, APageIsShownWhenItsProgramWritesTheFontCacheFirst) {
+    const std::filesystem::path font = someFont();
+    if (font.empty())
+        GTEST_SKIP() << "no font to lay out with";
+    const support::TemporaryFolder folder;
+    create_directories(folder.path() / "fonts");
+    copy_file(font, folder.path() / "fonts" / font.filename());
+    const std::filesystem::path settings =
+        folder.write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" +
+                                       (folder.path() / "fonts").string() + "</dir><cachedir>" +
+                                       (folder.path() / "cache").string() + "</cachedir></fontconfig>");
+    setenv("FONTCONFIG_FILE", settings.c_str(), 1);
+    const std::string shown = show("<p>text");
+    unsetenv("FONTCONFIG_FILE");
+    EXPECT_EQ(shown, "complete");
+    std::vector<std::string> cache;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "cache"))
+        cache.push_back(entry.path().filename());
+    EXPECT_THAT(cache, AllOf(Contains(EndsWith(".cache-8")), Not(Contains(HasSubstr(".TMP")))))
+        << "nothing left half written";
 }
 
 TEST_F(WebViewTest, AViewThatGoesAwayHearsNoMoreOfItsPage) {
@@ -372,29 +467,63 @@ TEST(PaintedPageTest, APaintedPageIsReadOnlyWhereItFitsItsView) {
     std::string pointing = body;
     pointing[pointing.size() - 4] = 2; // a link to an address that was not sent
     EXPECT_FALSE(PaintedPage::read(pointing, 20, 10));
+
+    std::vector<LinkArea> many;
+    for (int i = 0; i < 140; ++i)
+        many.push_back({0, 0, 1, 1, "http://x/" + std::to_string(i) + std::string(8000, 'a')});
+    const std::string overShare = PaintedPage(Bitmap::transparent(20, 30), 25, 10, many).message();
+    EXPECT_FALSE(PaintedPage::read(std::string_view(overShare).substr(8), 20, 10))
+        << "addresses over the share";
 }
 
 TEST(PageSandboxTest, AShutInProcessOpensNothingConnectsNowhereAndLoadsNoCode) {
+    const int unconnected = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(unconnected, 0);
+    struct stat state {};
+    const sockaddr_un nowhere{.sun_family = AF_UNIX, .sun_path = "\0harvelle-nowhere"};
+    char* const noArguments[] = {nullptr};
+    const std::vector<std::pair<std::string, std::function<long()>>> refused{
+        {"open", [] { return open("/etc/hostname", O_RDONLY); }},
+        {"socket", [] { return socket(AF_INET, SOCK_STREAM, 0); }},
+        {"connect",
+         [&] { return connect(unconnected, reinterpret_cast<const sockaddr*>(&nowhere), sizeof nowhere); }},
+        {"kill", [] { return kill(getppid(), 0); }},
+        {"execve", [&] { return execve("/proc/self/exe", noArguments, noArguments); }},
+        {"stat", [&] { return stat("/etc/hostname", &state); }},
+        {"fstatat with a path", [&] { return fstatat(unconnected, "/etc/hostname", &state, AT_EMPTY_PATH); }},
+        {"mmap that runs code",
+         [] {
+             return reinterpret_cast<long>(
+                 mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+         }},
+    };
+    // What a page needs goes on: memory, the state of what it has open, and the socket that it has.
+    const std::vector<std::pair<std::string, std::function<bool()>>> allowed{
+        {"memory", [] { return std::vector<char>(64 << 20, 'x').back() == 'x'; }},
+        {"fstat", [&] { return fstat(unconnected, &state) == 0 && S_ISSOCK(state.st_mode); }},
+        {"write", [] { return write(STDOUT_FILENO, "", 0) == 0; }},
+    };
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         enterSandbox();
-        const auto refused = [](long result) { return result < 0 && errno == EPERM; };
-        int failures = 0;
-        failures += !refused(open("/etc/hostname", O_RDONLY));
-        failures += !refused(socket(AF_INET, SOCK_STREAM, 0));
-        failures += !refused(kill(getppid(), 0));
-        failures += !refused(reinterpret_cast<long>(
-            mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)));
-        // What a page needs goes on: memory, and the socket that it has.
-        const std::vector<char> memory(64 << 20, 'x');
-        failures += write(STDOUT_FILENO, memory.data(), 0) != 0;
-        _exit(failures);
+        for (std::size_t i = 0; i < refused.size(); ++i)
+            if (refused[i].second() >= 0 || errno != EPERM)
+                _exit(static_cast<int>(1 + i));
+        for (std::size_t i = 0; i < allowed.size(); ++i)
+            if (!allowed[i].second())
+                _exit(static_cast<int>(1 + refused.size() + i));
+        _exit(0);
     }
+    close(unconnected);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto failed = static_cast<std::size_t>(WEXITSTATUS(status));
+    EXPECT_EQ(failed, 0) << (failed == 0 ? ""
+                             : failed <= refused.size()
+                                 ? refused[failed - 1].first + " was not refused"
+                                 : allowed[failed - 1 - refused.size()].first + " failed");
 }
 
 } // namespace

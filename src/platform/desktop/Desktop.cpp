@@ -91,7 +91,9 @@ void run(const Program& program, const Options& options) {
     SystemClock clock;
     Mixer mixer(files, *log);
     DesktopSystem system(*log);
-    DesktopNetwork network(settings, info, system);
+    PageLimits pageLimits;
+    pageLimits.showsErrors |= options.verbose;
+    DesktopNetwork network(settings, info, system, std::move(pageLimits));
     SystemFacts facts;
     ThreadWorkers workers;
     Device device{.info = info,

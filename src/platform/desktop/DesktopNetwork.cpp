@@ -5,10 +5,11 @@
 
 namespace platform::desktop {
 
-DesktopNetwork::DesktopNetwork(const Settings& settings, DeviceInfo info, System& system)
+DesktopNetwork::DesktopNetwork(const Settings& settings, DeviceInfo info, System& system,
+                               PageLimits pageLimits)
     : hasAdServer_(!settings.adServer.host.empty()), videoAds_(settings.videoAds), info_(std::move(info)),
       system_(system), http_(Seconds(settings.requestTimeout)), analytics_(http_, settings.analyticsAddress),
-      pages_(Seconds(settings.requestTimeout)) {}
+      pages_(Seconds(settings.requestTimeout), std::move(pageLimits)) {}
 
 std::unique_ptr<WebView> DesktopNetwork::createWebView(int width, int height, WebView::Listener listener) {
     return hasAdServer_ ? std::make_unique<HtmlView>(pages_, width, height, std::move(listener)) : nullptr;

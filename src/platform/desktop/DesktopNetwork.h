@@ -12,7 +12,7 @@ namespace platform::desktop {
 /// The network services on libcurl and litehtml.
 class DesktopNetwork final : public Network {
 public:
-    DesktopNetwork(const Settings& settings, DeviceInfo info, System& system);
+    DesktopNetwork(const Settings& settings, DeviceInfo info, System& system, PageLimits pageLimits = {});
 
     Http& http() override { return http_; }
     Analytics& analytics() override { return analytics_; }

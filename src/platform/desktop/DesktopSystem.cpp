@@ -13,7 +13,7 @@ DesktopSystem::DesktopSystem(LogSink& log) : log_(log) {
 
 void DesktopSystem::openAddress(const std::string& address) {
     if (!isSafeAddress(address))
-        log_.write("refused to open \"" + address + '"');
+        log_.write("refused to open \"" + escaped(address) + '"');
     else if (SDL_OpenURL(address.c_str()) != 0)
         log_.write(sdlError("cannot open " + address).what());
 }
@@ -41,6 +41,21 @@ bool isSafeAddress(std::string_view address) {
     };
     const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == 0x7F; };
     return std::ranges::any_of(SCHEMES, begins) && std::ranges::none_of(address, isBlankOrControl);
+}
+
+std::string escaped(std::string_view text) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte == 0x7F)
+            out.append("\\x").append(1, DIGITS[byte >> 4]).append(1, DIGITS[byte & 0xF]);
+        else if (c == '"' || c == '\\')
+            out.append(1, '\\').append(1, c);
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string systemLanguage() {

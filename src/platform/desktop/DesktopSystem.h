@@ -23,6 +23,10 @@ private:
 /// Whether this is a web or app-store address, and so can name no local file, program or option.
 bool isSafeAddress(std::string_view address);
 
+/// The text as it can stand in one line of the log, between quotes: its control characters, quotes and
+/// backslashes are escaped.
+std::string escaped(std::string_view text);
+
 /// The user's first language, such as "de".
 std::string systemLanguage();
 

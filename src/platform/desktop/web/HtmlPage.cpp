@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -110,6 +111,19 @@ public:
     /// Every box within a link, in the order in which they are drawn.
     std::vector<LinkArea> links() const {
         std::vector<LinkArea> areas;
+        std::set<std::string, std::less<>> addresses;
+        std::size_t addressBytes = 0;
+        const auto keeps = [&](const std::string& link) {
+            if (link.empty() || link.size() > PaintedPage::MAX_ADDRESS_BYTES)
+                return false;
+            if (addresses.contains(link))
+                return true;
+            if (addressBytes + link.size() > PaintedPage::MAX_LINK_ADDRESS_BYTES)
+                return false;
+            addressBytes += link.size();
+            addresses.insert(link);
+            return true;
+        };
         std::vector<std::pair<const litehtml::element*, std::string>> waiting{{tree->root().get(), ""}};
         while (!waiting.empty() && areas.size() < PaintedPage::MAX_LINK_AREAS) {
             auto [element, link] = std::move(waiting.back());
@@ -118,8 +132,7 @@ public:
                 address && std::string_view(element->get_tagName()) == "a")
                 link = resolve(address);
             const litehtml::position box = element->get_placement();
-            if (!link.empty() && link.size() <= PaintedPage::MAX_ADDRESS_BYTES && box.width > 0 &&
-                box.height > 0)
+            if (box.width > 0 && box.height > 0 && keeps(link))
                 areas.push_back({box.x, box.y, box.width, box.height, link});
             for (std::size_t i = element->get_children_count(); i-- > 0;)
                 waiting.emplace_back(element->get_child(static_cast<int>(i)).get(), link);

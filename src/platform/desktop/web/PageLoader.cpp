@@ -19,10 +19,11 @@ constexpr const char* BROKEN = "The page could not be laid out";
 
 constexpr std::size_t MAX_REASON_BYTES = 500;
 
-/// The longest message that a page program may send for a view of this size: the painted page, and its links.
+/// The longest message that a page program may send for a view of this size: the painted page, its link
+/// addresses, each with its length, and its link areas of five numbers each.
 std::size_t longestAnswer(int width, int height) {
     const std::size_t pixels = std::size_t{4} * width * PaintedPage::paintedHeight(width, height);
-    return pixels + PaintedPage::MAX_LINK_AREAS * (PaintedPage::MAX_ADDRESS_BYTES / 4) + 64;
+    return pixels + PaintedPage::MAX_LINK_ADDRESS_BYTES + PaintedPage::MAX_LINK_AREAS * (4 + 5 * 4) + 64;
 }
 
 /// Why a page program says that it cannot show its page, if that reads as a reason.
@@ -126,7 +127,7 @@ bool PageLoader::advance(Job& job) {
 
 void PageLoader::start(Job& job) {
     const Request& request = job.request;
-    job.process = PageProcess::start({limits_.program, limits_.memory, limits_.work},
+    job.process = PageProcess::start({limits_.program, limits_.memory, limits_.work, limits_.showsErrors},
                                      longestAnswer(request.width, request.height));
     if (!job.process) {
         job.outcome = {.error = "The page program cannot be started"};
@@ -181,7 +182,7 @@ void PageLoader::fetchResources(Job& job, std::string_view wanted) {
     const std::uint32_t count = in.number();
     std::vector<std::string_view> addresses;
     for (std::uint32_t i = 0; i < std::min<std::uint32_t>(count, MAX_RESOURCES); ++i)
-        addresses.push_back(in.text(PaintedPage::MAX_ADDRESS_BYTES));
+        addresses.push_back(in.text(wanted.size()));
     if (count > MAX_RESOURCES || !in.whole()) {
         job.outcome = {.error = BROKEN};
         return;
@@ -191,8 +192,10 @@ void PageLoader::fetchResources(Job& job, std::string_view wanted) {
         job.awaitAnswer();
     };
     for (const std::string_view address : addresses) {
-        // The program is told nothing of what it asks for twice or beyond the page's share, and goes without.
-        if (job.asked.size() >= MAX_RESOURCES || !job.asked.emplace(address).second)
+        // The program is told nothing of what it asks for twice, beyond the page's share or at an address too
+        // long to fetch, and goes without.
+        if (address.size() > PaintedPage::MAX_ADDRESS_BYTES || job.asked.size() >= MAX_RESOURCES ||
+            !job.asked.emplace(address).second)
             continue;
         ++job.resourcesLeft;
         job.resources.push_back(http_.send(

@@ -31,6 +31,9 @@ inline constexpr double PAGE_WORK_SCALE = 4;
 inline constexpr double PAGE_WORK_SCALE = 1;
 #endif
 
+/// A checking build's page programs tell what their checks find where the game's do.
+inline constexpr bool PAGE_ERRORS_SHOWN = PAGE_WORK_SCALE != 1;
+
 /// What a page program may take for one page.
 struct PageLimits {
     /// Processor time.
@@ -40,6 +43,8 @@ struct PageLimits {
     /// Data, as the kernel counts it.
     std::size_t memory = std::size_t{512} << 20;
     std::string program = pageProgram();
+    /// Whether the program writes to the game's standard error; otherwise what it writes goes nowhere.
+    bool showsErrors = PAGE_ERRORS_SHOWN;
 };
 
 /// Fetches pages and what they refer to, and has each laid out and painted by a page program of its own,

@@ -7,6 +7,10 @@ namespace {
 
 constexpr std::size_t HEAD_BYTES = 8;
 
+/// Messages longer than this are moved out of the buffer; shorter ones are copied, which spares the buffer
+/// from moving what follows them.
+constexpr std::size_t MOVED_BYTES = 64 << 10;
+
 void append(std::string& out, std::uint32_t value) {
     char bytes[sizeof value];
     std::memcpy(bytes, &value, sizeof value);
@@ -77,8 +81,17 @@ std::optional<MessageBuffer::Message> MessageBuffer::take() {
     }
     if (waiting.size() - HEAD_BYTES < length)
         return std::nullopt;
-    Message message{static_cast<PageMessage>(numberAt(waiting)),
-                    std::string(waiting.substr(HEAD_BYTES, length))};
+    const auto kind = static_cast<PageMessage>(numberAt(waiting));
+    if (length > MOVED_BYTES) {
+        // A large message keeps the buffer's memory rather than being copied out of it.
+        bytes_.erase(0, taken_ + HEAD_BYTES);
+        taken_ = 0;
+        Message message{kind, std::move(bytes_)};
+        bytes_ = message.body.substr(length);
+        message.body.resize(length);
+        return message;
+    }
+    Message message{kind, std::string(waiting.substr(HEAD_BYTES, length))};
     taken_ += HEAD_BYTES + length;
     // What was taken goes once it is most of the buffer, so that a long run of messages copies little.
     if (taken_ * 2 >= bytes_.size()) {

@@ -19,6 +19,7 @@ public:
         std::string program;
         std::size_t memory = 0;
         Seconds work{};
+        bool showsErrors = false;
     };
 
     /// Null if the program cannot be started. Messages longer than `longest` break the connection.

@@ -1,5 +1,6 @@
 #include "platform/desktop/web/PageSandbox.h"
 
+#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <span>
 #include <stdexcept>
@@ -43,11 +45,44 @@ constexpr auto ALLOWED = std::to_array<long>({
     __NR_fstat,       __NR_lseek,           __NR_brk,           __NR_munmap,         __NR_mremap,
     __NR_madvise,     __NR_futex,           __NR_rt_sigreturn,  __NR_rt_sigprocmask, __NR_sigaltstack,
     __NR_getpid,      __NR_gettid,          __NR_clock_gettime, __NR_gettimeofday,   __NR_getrandom,
-    __NR_sched_yield, __NR_restart_syscall, __NR_exit,          __NR_exit_group,     __NR_newfstatat,
+    __NR_sched_yield, __NR_restart_syscall, __NR_exit,          __NR_exit_group,
 });
+
+/// The C library asks for the state of an open file by a path that is empty, which the kernel's filter cannot
+/// see: the call is handed to `lookAtOpenFile`, which can.
+constexpr long LOOKS_AT_FILES = __NR_newfstatat;
 
 /// Taking memory is allowed, but not memory that runs code: nothing is loaded from here on.
 constexpr auto WITHOUT_RUNNING = std::to_array<long>({__NR_mmap, __NR_mprotect});
+
+/// Stands in for the call that was handed over: the state of a file that the process has open, and of no
+/// file by its path, which would tell whether that file is there.
+void lookAtOpenFile(int /*signal*/, siginfo_t* info, void* context) {
+    const int saved = errno;
+#if defined(__x86_64__)
+    greg_t* const registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const long file = registers[REG_RDI];
+    const auto* path = reinterpret_cast<const char*>(registers[REG_RSI]);
+    const long state = registers[REG_RDX];
+    const long flags = registers[REG_R10];
+    greg_t& result = registers[REG_RAX];
+#elif defined(__aarch64__)
+    auto* const registers = static_cast<ucontext_t*>(context)->uc_mcontext.regs;
+    const long file = static_cast<long>(registers[0]);
+    const auto* path = reinterpret_cast<const char*>(registers[1]);
+    const long state = static_cast<long>(registers[2]);
+    const long flags = static_cast<long>(registers[3]);
+    auto& result = registers[0];
+#endif
+#if defined(__x86_64__) || defined(__aarch64__)
+    if (info->si_syscall == LOOKS_AT_FILES && path && *path == '\0' && (flags & AT_EMPTY_PATH) != 0 &&
+        file >= 0)
+        result = syscall(__NR_fstat, file, state) == 0 ? 0 : -errno;
+    else
+        result = -EPERM;
+#endif
+    errno = saved;
+}
 
 using Program = std::vector<sock_filter>;
 
@@ -79,6 +114,8 @@ Program filter() {
             statement(program, BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
         }
     }
+    unlessEqual(program, static_cast<std::uint32_t>(LOOKS_AT_FILES), 1);
+    statement(program, BPF_RET | BPF_K, SECCOMP_RET_TRAP);
     for (const long call : WITHOUT_RUNNING) {
         unlessEqual(program, static_cast<std::uint32_t>(call), 4);
         statement(program, BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2]));
@@ -106,12 +143,19 @@ void limitPageProcess(std::size_t memory, int seconds) {
     if (setrlimit(RLIMIT_CPU, &time) != 0)
         throw std::runtime_error("The page process cannot be bounded");
     limit(RLIMIT_CORE, 0);
-    limit(RLIMIT_FSIZE, 0);
 }
 
 void enterSandbox() {
     if (ARCHITECTURE == 0)
         throw std::runtime_error("Pages are not laid out on this kind of processor");
+    // Only now: loading the fonts may have written their cache.
+    limit(RLIMIT_FSIZE, 0);
+    struct sigaction handing {};
+    handing.sa_sigaction = lookAtOpenFile;
+    handing.sa_flags = SA_SIGINFO;
+    sigemptyset(&handing.sa_mask);
+    if (sigaction(SIGSYS, &handing, nullptr) != 0)
+        throw std::runtime_error("The page process cannot be shut in");
     Program program = filter();
     const sock_fprog fprog{static_cast<unsigned short>(program.size()), program.data()};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||

@@ -1,8 +1,19 @@
 #include "platform/desktop/web/PageWork.h"
 
 #include <memory>
+#include <string_view>
 
 namespace platform::desktop {
+namespace {
+
+/// Only what the game may fetch is asked for: a page goes without an inline picture or an address too long
+/// to send, as it goes without one that cannot be fetched.
+bool fetchable(std::string_view address) {
+    return (address.starts_with("http://") || address.starts_with("https://")) &&
+           address.size() <= PaintedPage::MAX_ADDRESS_BYTES;
+}
+
+} // namespace
 
 PaintedPage layOutPage(const PageSource& source, const FetchResources& fetch) {
     HtmlPage::Resources resources;
@@ -13,7 +24,8 @@ PaintedPage layOutPage(const PageSource& source, const FetchResources& fetch) {
             std::make_unique<HtmlPage>(source.html, source.address, resources, source.width, source.height);
         std::vector<std::string> wanted;
         for (const std::string& address : page->missing()) {
-            if (resources.size() + wanted.size() < MAX_RESOURCES && !resources.contains(address))
+            if (resources.size() + wanted.size() < MAX_RESOURCES && fetchable(address) &&
+                !resources.contains(address))
                 wanted.push_back(address);
         }
         if (round == RESOURCE_ROUNDS || wanted.empty())

@@ -13,27 +13,34 @@ int PaintedPage::paintedHeight(int width, int viewHeight) {
 }
 
 PaintedPage::PaintedPage(Bitmap painted, int height, int viewHeight, std::vector<LinkArea> links)
-    : painted_(std::move(painted)), height_(height), viewHeight_(viewHeight), links_(std::move(links)) {}
+    : painted_(std::move(painted)), height_(height), viewHeight_(viewHeight) {
+    std::map<std::string_view, std::uint32_t> places;
+    for (const LinkArea& link : links) {
+        const auto [found, added] = places.emplace(link.address, addresses_.size());
+        if (added)
+            addresses_.push_back(link.address);
+        areas_.push_back({link.x, link.y, link.width, link.height, found->second});
+    }
+}
+
+PaintedPage::PaintedPage(Bitmap painted, int height, int viewHeight, std::vector<std::string> addresses,
+                         std::vector<Area> areas)
+    : painted_(std::move(painted)), height_(height), viewHeight_(viewHeight),
+      addresses_(std::move(addresses)), areas_(std::move(areas)) {}
 
 // The addresses go first, each once, and the areas name them by their place in that list.
 std::string PaintedPage::message() const {
-    std::map<std::string_view, std::uint32_t> places;
-    std::vector<std::string_view> addresses;
-    for (const LinkArea& link : links_) {
-        if (places.emplace(link.address, addresses.size()).second)
-            addresses.push_back(link.address);
-    }
     MessageWriter out;
     out.number(height_).number(painted_.width).number(painted_.height);
     out.bytes({reinterpret_cast<const char*>(painted_.pixels.data()), painted_.pixels.size()});
-    out.number(addresses.size());
-    for (const std::string_view address : addresses)
+    out.number(addresses_.size());
+    for (const std::string& address : addresses_)
         out.text(address);
-    out.number(links_.size());
-    for (const LinkArea& link : links_) {
-        for (const int side : {link.x, link.y, link.width, link.height})
+    out.number(areas_.size());
+    for (const Area& area : areas_) {
+        for (const int side : {area.x, area.y, area.width, area.height})
             out.number(static_cast<std::uint32_t>(side));
-        out.number(places.at(link.address));
+        out.number(area.place);
     }
     return out.framed(PageMessage::painted);
 }
@@ -55,26 +62,31 @@ std::optional<PaintedPage> PaintedPage::read(std::string_view message, int width
     const std::uint32_t addressCount = in.number();
     if (addressCount > MAX_LINK_AREAS)
         return std::nullopt;
-    std::vector<std::string_view> addresses;
-    for (std::uint32_t i = 0; i < addressCount; ++i)
-        addresses.push_back(in.text(MAX_ADDRESS_BYTES));
-    const std::uint32_t linkCount = in.number();
-    if (linkCount > MAX_LINK_AREAS)
-        return std::nullopt;
-    std::vector<LinkArea> links;
-    for (std::uint32_t i = 0; i < linkCount; ++i) {
-        LinkArea link;
-        for (int* side : {&link.x, &link.y, &link.width, &link.height})
-            *side = static_cast<std::int32_t>(in.number());
-        const std::uint32_t place = in.number();
-        if (place >= addresses.size())
+    std::vector<std::string> addresses;
+    std::size_t addressBytes = 0;
+    for (std::uint32_t i = 0; i < addressCount; ++i) {
+        addresses.emplace_back(in.text(MAX_ADDRESS_BYTES));
+        addressBytes += addresses.back().size();
+        if (addressBytes > MAX_LINK_ADDRESS_BYTES)
             return std::nullopt;
-        link.address = addresses[place];
-        links.push_back(std::move(link));
+    }
+    const std::uint32_t areaCount = in.number();
+    if (areaCount > MAX_LINK_AREAS)
+        return std::nullopt;
+    std::vector<Area> areas;
+    for (std::uint32_t i = 0; i < areaCount; ++i) {
+        Area area;
+        for (int* side : {&area.x, &area.y, &area.width, &area.height})
+            *side = static_cast<std::int32_t>(in.number());
+        area.place = in.number();
+        if (area.place >= addresses.size())
+            return std::nullopt;
+        areas.push_back(area);
     }
     if (!in.whole())
         return std::nullopt;
-    return PaintedPage(std::move(painted), static_cast<int>(height), viewHeight, std::move(links));
+    return PaintedPage(std::move(painted), static_cast<int>(height), viewHeight, std::move(addresses),
+                       std::move(areas));
 }
 
 Bitmap PaintedPage::paint(int scrollY) const {
@@ -92,11 +104,11 @@ Bitmap PaintedPage::paint(int scrollY) const {
 
 std::string PaintedPage::linkAt(int x, int y, int scrollY) const {
     const long pageY = long{y} + scrollY;
-    const auto found = std::find_if(links_.rbegin(), links_.rend(), [&](const LinkArea& link) {
-        return x >= link.x && x < long{link.x} + link.width && pageY >= link.y &&
-               pageY < long{link.y} + link.height;
+    const auto found = std::find_if(areas_.rbegin(), areas_.rend(), [&](const Area& area) {
+        return x >= area.x && x < long{area.x} + area.width && pageY >= area.y &&
+               pageY < long{area.y} + area.height;
     });
-    return found == links_.rend() ? "" : found->address;
+    return found == areas_.rend() ? "" : addresses_[found->place];
 }
 
 } // namespace platform::desktop

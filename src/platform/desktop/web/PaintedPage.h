@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
 
     static constexpr std::size_t MAX_LINK_AREAS = 20'000;
     static constexpr std::size_t MAX_ADDRESS_BYTES = 8 << 10;
+    /// The most bytes of link addresses, each address counted once, that a page keeps: its later links go.
+    static constexpr std::size_t MAX_LINK_ADDRESS_BYTES = 1 << 20;
 
     /// The most that is painted of a page in a view of this size.
     static int paintedHeight(int width, int viewHeight);
@@ -51,10 +54,24 @@ public:
     std::string linkAt(int x, int y, int scrollY) const;
 
 private:
+    /// A link area that names its address by its place in the page's list of addresses.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::uint32_t place = 0;
+    };
+
+    PaintedPage(Bitmap painted, int height, int viewHeight, std::vector<std::string> addresses,
+                std::vector<Area> areas);
+
     Bitmap painted_;
     int height_;
     int viewHeight_;
-    std::vector<LinkArea> links_;
+    /// Each once.
+    std::vector<std::string> addresses_;
+    std::vector<Area> areas_;
 };
 
 } // namespace platform::desktop
