@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 namespace platform::desktop {
@@ -365,9 +366,121 @@ struct PageLoaderTest : testing::Test {
         return state != std::string::npos && line.size() > state + 2 && line[state + 2] != 'Z';
     }
 
+    /// The children of this process that run `program`, before or after it has become `sleep 613`.
+    static std::vector<pid_t> runningStandIns(const std::filesystem::path& program) {
+        std::vector<pid_t> found;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename();
+            if (!std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }))
+                continue;
+            std::string line;
+            std::getline(std::ifstream(entry.path() / "stat"), line);
+            std::istringstream fields(line.substr(std::min(line.size(), line.rfind(')') + 1)));
+            char state = 0;
+            pid_t parent = 0;
+            const std::string command = readFile(entry.path() / "cmdline").value_or("");
+            if (fields >> state >> parent && parent == getpid() && state != 'Z' &&
+                (command.find(program.string()) != std::string::npos || command == std::string("sleep\0"
+                                                                                               "613\0",
+                                                                                               10)))
+                found.push_back(std::stoi(name));
+        }
+        return found;
+    }
+
+    /// A page program that runs `script`, in the folder.
+    std::filesystem::path standIn(const std::string& script) const {
+        const std::filesystem::path program =
+            folder.write("page", "#!/bin/sh\ncd " + folder.path().string() + "\n" + script + "\n");
+        chmod(program.c_str(), 0700);
+        return program;
+    }
+
     LoopbackServer server;
     support::TemporaryFolder folder;
 };
+
+/// Sends what this process writes to its standard error into a file, while it lives.
+class ErrorsInto {
+public:
+    explicit ErrorsInto(const std::filesystem::path& file) : kept_(dup(STDERR_FILENO)) {
+        const int opened = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(opened, STDERR_FILENO);
+        close(opened);
+    }
+    ErrorsInto(const ErrorsInto&) = delete;
+    ErrorsInto& operator=(const ErrorsInto&) = delete;
+    ~ErrorsInto() {
+        dup2(kept_, STDERR_FILENO);
+        close(kept_);
+    }
+
+private:
+    int kept_;
+};
+
+TEST_F(PageLoaderTest, APageProgramWritesToTheGamesStandardErrorOnlyWhenItsErrorsAreShown) {
+    server.answer("/page", {"<p>x"});
+    const std::filesystem::path program =
+        standIn("readlink /proc/$$/fd/2 > errors-at\necho 'said by the page program' >&2");
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        const std::filesystem::path gameErrors = folder.path() / "game-errors";
+        PageOutcome outcome;
+        {
+            const ErrorsInto errors(gameErrors);
+            PageLoader pages(20s, {.program = program, .showsErrors = shown});
+            outcome = load(pages, "/page");
+        }
+        EXPECT_THAT(outcome.error, HasSubstr("could not be laid out"));
+        EXPECT_EQ(readFile(folder.path() / "errors-at"), (shown ? gameErrors.string() : "/dev/null") + "\n");
+        EXPECT_EQ(readFile(gameErrors).value_or("").find("said by the page program") != std::string::npos,
+                  shown);
+    }
+}
+
+TEST_F(PageLoaderTest, AnAddressTooLongThatAProgramAsksForIsNotFetchedAndThePageGoesWithout) {
+    server.answer("/page", {"<p>x"});
+    server.answer("/picture", {"a picture", "image/png"});
+    const std::string page = server.address("/page");
+    const std::string picture = server.address("/picture");
+    const std::string tooLong = server.address("/long?");
+    folder.write("wanted",
+                 MessageWriter()
+                     .number(2)
+                     .text(tooLong + std::string(PaintedPage::MAX_ADDRESS_BYTES - tooLong.size() + 1, 'a'))
+                     .text(picture)
+                     .framed(PageMessage::wanted));
+    folder.write("painted", PaintedPage(Bitmap::transparent(200, 100), 100, 100, {}).message());
+    // All that the game should tell: the page, the one picture that it could fetch, and the round's end.
+    const std::string told =
+        MessageWriter().number(200).number(100).text(page).text("<p>x").framed(PageMessage::page) +
+        MessageWriter().text(picture).text("a picture").framed(PageMessage::resource) +
+        MessageWriter().framed(PageMessage::roundEnd);
+    const std::filesystem::path program = standIn("cat wanted >&0\nhead -c " + std::to_string(told.size()) +
+                                                  " > told\ncat painted >&0\nexec sleep 600");
+    PageLoader pages(20s, {.program = program});
+    EXPECT_NE(load(pages, "/page").page, nullptr);
+    EXPECT_EQ(readFile(folder.path() / "told"), told);
+    EXPECT_THAT(server.requests("/long"), IsEmpty());
+    EXPECT_THAT(server.requests("/picture"), testing::SizeIs(1));
+}
+
+TEST_F(PageLoaderTest, APageGivenUpWhileItsProgramStartsEndsThatProgram) {
+    server.answer("/page", {"<p>x"});
+    const std::filesystem::path program = standIn("exec sleep 613");
+    PageLoader pages(20s, {.program = program});
+    // Given up later each time: before its program is asked for, while the program is being started, and
+    // once it runs.
+    for (int i = 0; i < 100; ++i) {
+        auto ticket = pages.load({server.address("/page"), 200, 100}, [](PageOutcome) { ADD_FAILURE(); });
+        const auto until = std::chrono::steady_clock::now() + i * 100us;
+        do
+            pages.poll();
+        while (std::chrono::steady_clock::now() < until);
+    }
+    support::pumpUntil([&] { pages.poll(); }, [&] { return runningStandIns(program).empty(); });
+}
 
 TEST_F(PageLoaderTest, APageProgramThatFailsIsEndedAtOnceAndTheNextPageLoads) {
     server.answer("/page", {"<p>x"});

@@ -42,15 +42,19 @@ struct PageLoader::Job {
     Handler onDone;
     std::unique_ptr<Transfer> fetching;
     std::optional<HttpResponse> answer;
+    std::unique_ptr<PageStarter::Start> starting;
     std::unique_ptr<PageProcess> process;
     std::vector<std::unique_ptr<Transfer>> resources;
     std::size_t resourcesLeft = 0;
     std::set<std::string, std::less<>> asked;
     int rounds = 0;
-    /// The time that the program has had to answer, not counting the fetching in between.
+    /// The time that the program has had to answer, from when it was asked for, not counting the fetching in
+    /// between.
     Clock::duration answering{};
     std::optional<Clock::time_point> answeringSince;
     std::optional<PageOutcome> outcome;
+
+    bool hasProgram() const { return starting || process; }
 
     void awaitAnswer() { answeringSince = Clock::now(); }
 
@@ -101,6 +105,7 @@ void PageLoader::poll() {
         }
         const std::unique_ptr<Job> done = std::move(jobs_[i]);
         jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(i));
+        done->starting.reset();
         done->process.reset(); // its memory and its core come back now
         done->onDone(std::move(*done->outcome));
         i = 0; // the handler may have changed the list
@@ -108,7 +113,7 @@ void PageLoader::poll() {
 }
 
 bool PageLoader::advance(Job& job) {
-    if (!job.process && job.answer && !job.outcome) {
+    if (!job.hasProgram() && job.answer && !job.outcome) {
         const HttpResponse& answer = *job.answer;
         if (!answer.error.empty())
             job.outcome = {.error = answer.error};
@@ -116,9 +121,15 @@ bool PageLoader::advance(Job& job) {
             job.outcome = {.redirect = answer.redirect};
         else if (answer.body.empty() || answer.contentType.find("html") == std::string::npos)
             job.outcome = {.error = "The answer is not a web page"};
-        else if (std::ranges::count_if(jobs_, [](const auto& other) { return other->process != nullptr; }) <
+        else if (std::ranges::count_if(jobs_, [](const auto& other) { return other->hasProgram(); }) <
                  PROCESSES)
             start(job);
+    }
+    if (job.starting && !job.outcome) {
+        if (std::optional<std::unique_ptr<PageProcess>> process = job.starting->take())
+            started(job, std::move(*process));
+        else if (job.answerTime() > limits_.answer)
+            job.outcome = {.error = TOO_LONG};
     }
     if (job.process && !job.outcome)
         listen(job);
@@ -127,12 +138,19 @@ bool PageLoader::advance(Job& job) {
 
 void PageLoader::start(Job& job) {
     const Request& request = job.request;
-    job.process = PageProcess::start({limits_.program, limits_.memory, limits_.work, limits_.showsErrors},
-                                     longestAnswer(request.width, request.height));
+    job.starting = starter_.start({limits_.program, limits_.memory, limits_.work, limits_.showsErrors},
+                                  longestAnswer(request.width, request.height));
+    job.awaitAnswer();
+}
+
+void PageLoader::started(Job& job, std::unique_ptr<PageProcess> process) {
+    job.starting.reset();
+    job.process = std::move(process);
     if (!job.process) {
         job.outcome = {.error = "The page program cannot be started"};
         return;
     }
+    const Request& request = job.request;
     job.process->send(MessageWriter()
                           .number(request.width)
                           .number(request.height)
@@ -140,7 +158,6 @@ void PageLoader::start(Job& job) {
                           .text(job.answer->body)
                           .framed(PageMessage::page));
     job.answer.reset();
-    job.awaitAnswer();
 }
 
 void PageLoader::listen(Job& job) {

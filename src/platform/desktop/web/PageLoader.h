@@ -4,6 +4,7 @@
 #include "platform/Time.h"
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/PageProcess.h"
+#include "platform/desktop/web/PageStarter.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,7 +69,7 @@ public:
     PageLoader(const PageLoader&) = delete;
     PageLoader& operator=(const PageLoader&) = delete;
 
-    /// Gives up every load.
+    /// Gives up every load, and ends every page program, waiting only for one that is being started.
     ~PageLoader();
 
     /// `onDone` is called once, by a later `poll`. Dropping the ticket gives the load up, and then it is not.
@@ -85,12 +86,14 @@ private:
     /// Whether the job is done.
     bool advance(Job& job);
     void start(Job& job);
+    void started(Job& job, std::unique_ptr<PageProcess> process);
     void listen(Job& job);
     void fetchResources(Job& job, std::string_view wanted);
     void drop(std::uint64_t id);
 
     PageLimits limits_;
     CurlHttp http_;
+    PageStarter starter_; ///< before the jobs, whose starts it outlives
     std::uint64_t lastId_ = 0;
     std::vector<std::unique_ptr<Job>> jobs_;
 };

@@ -22,7 +22,8 @@ public:
         bool showsErrors = false;
     };
 
-    /// Null if the program cannot be started. Messages longer than `longest` break the connection.
+    /// Null if the program cannot be started. Waits until the program runs, which is why the loader has its
+    /// programs started on a thread of its own. Messages longer than `longest` break the connection.
     static std::unique_ptr<PageProcess> start(const Limits& limits, std::size_t longest);
 
     /// Kills the program at once.
