@@ -3,9 +3,11 @@
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::desktop {
 namespace {
@@ -14,7 +16,35 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
 
 struct Chunk : Sound {
+    std::vector<std::uint8_t> pcm; ///< when the chunk does not own its samples
     Owned<Mix_Chunk, Mix_FreeChunk> samples;
+};
+
+/// A file in memory, as the Vorbis decoder reads it.
+struct Reader {
+    const std::string& file;
+    std::size_t at = 0;
+
+    static std::size_t read(void* to, std::size_t size, std::size_t count, void* self) {
+        Reader& reader = *static_cast<Reader*>(self);
+        const std::size_t bytes = std::min(size * count, reader.file.size() - reader.at);
+        std::memcpy(to, reader.file.data() + reader.at, bytes);
+        reader.at += bytes;
+        return size == 0 ? 0 : bytes / size;
+    }
+
+    static int seek(void* self, ogg_int64_t offset, int whence) {
+        Reader& reader = *static_cast<Reader*>(self);
+        const auto from = whence == SEEK_SET   ? 0
+                          : whence == SEEK_CUR ? static_cast<ogg_int64_t>(reader.at)
+                                               : static_cast<ogg_int64_t>(reader.file.size());
+        if (from + offset < 0 || from + offset > static_cast<ogg_int64_t>(reader.file.size()))
+            return -1;
+        reader.at = static_cast<std::size_t>(from + offset);
+        return 0;
+    }
+
+    static long tell(void* self) { return static_cast<long>(static_cast<Reader*>(self)->at); }
 };
 
 /// ALSA prints a page of complaints on a machine without a sound card.
@@ -47,6 +77,37 @@ void applyMix(int voice, Mix mix) {
 
 } // namespace
 
+// SDL_mixer decodes one file at a time, however many threads ask, which held up the loading: this decodes on
+// as many threads as there are. What it leaves to SDL_mixer comes out as before, converted its way.
+std::optional<std::vector<std::uint8_t>> decodeVorbis(const std::string& file, const SDL_AudioSpec& format) {
+    if (!file.starts_with("OggS"))
+        return std::nullopt;
+    Reader reader{file};
+    OggVorbis_File vorbis;
+    if (ov_open_callbacks(&reader, &vorbis, nullptr, 0,
+                          {Reader::read, Reader::seek, nullptr, Reader::tell}) != 0)
+        return std::nullopt;
+    const Owned<OggVorbis_File, ov_clear> closing(&vorbis);
+    const vorbis_info* info = ov_info(&vorbis, -1);
+    if (!info || ov_streams(&vorbis) != 1 || format.format != AUDIO_S16SYS ||
+        info->channels != format.channels || info->rate != format.freq)
+        return std::nullopt;
+
+    std::vector<std::uint8_t> pcm;
+    if (const ogg_int64_t frames = ov_pcm_total(&vorbis, -1); frames > 0)
+        pcm.reserve(static_cast<std::size_t>(frames) * format.channels * 2);
+    std::array<char, 16384> buffer{};
+    for (int stream = 0;;) {
+        const long bytes = ov_read(&vorbis, buffer.data(), static_cast<int>(buffer.size()),
+                                   SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &stream);
+        if (bytes == 0)
+            return pcm;
+        if (bytes < 0 && bytes != OV_HOLE)
+            return std::nullopt;
+        pcm.insert(pcm.end(), buffer.data(), buffer.data() + std::max(bytes, 0L));
+    }
+}
+
 Mixer::Mixer(const Files& files, LogSink& log) : files_(files) {
     if (!openDevice()) {
         log.write(sdlError("playing in silence").what());
@@ -57,6 +118,9 @@ Mixer::Mixer(const Files& files, LogSink& log) : files_(files) {
     // Loaded now, since the workers would race to do it.
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(VOICES);
+    int channels = 0;
+    Mix_QuerySpec(&format_.freq, &format_.format, &channels);
+    format_.channels = static_cast<Uint8>(channels);
 }
 
 Mixer::~Mixer() {
@@ -77,7 +141,13 @@ std::shared_ptr<Sound> Mixer::load(const std::string& path) {
     if (!file)
         return nullptr;
     auto chunk = std::make_shared<Chunk>();
-    chunk->samples.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
+    if (auto pcm = decodeVorbis(*file, format_)) {
+        chunk->pcm = std::move(*pcm);
+        chunk->samples.reset(Mix_QuickLoad_RAW(chunk->pcm.data(), static_cast<Uint32>(chunk->pcm.size())));
+    } else {
+        chunk->samples.reset(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
+    }
     return chunk->samples ? chunk : nullptr;
 }
 
