@@ -161,6 +161,7 @@ TEST(Mixer, DecodesVorbisAsSdlMixerDoesAndLeavesOtherFormatsToIt) {
     const FolderFiles files(findResources());
     support::RecordingLog log;
     Mixer mixer(files, log);
+    ASSERT_TRUE(mixer.load("media/audio/sounds/click.ogg")); // which waits for the device
     SDL_AudioSpec format{};
     int channels = 0;
     ASSERT_TRUE(Mix_QuerySpec(&format.freq, &format.format, &channels));

@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 
 namespace platform::desktop {
 namespace {
 
-constexpr int SAMPLE_RATE = 44100;
-constexpr int BUFFER_SAMPLES = 1024;
+/// What the mixer asks for, and gets: SDL converts for a device that plays otherwise.
+constexpr SDL_AudioSpec FORMAT{.freq = 44100, .format = AUDIO_S16SYS, .channels = 2, .samples = 1024};
 
 struct Chunk : Sound {
     std::vector<std::uint8_t> pcm; ///< when the chunk does not own its samples
@@ -109,21 +110,27 @@ std::optional<std::vector<std::uint8_t>> decodeVorbis(const std::string& file, c
 }
 
 Mixer::Mixer(const Files& files, LogSink& log) : files_(files) {
-    if (!openDevice()) {
-        log.write(sdlError("playing in silence").what());
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!openDevice())
-            throw sdlError("cannot start the mixer");
+    if (openDevice()) {
+        prepare();
+        std::promise<void> opened;
+        opened.set_value();
+        opened_ = opened.get_future().share();
+        return;
     }
-    // Loaded now, since the workers would race to do it.
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(VOICES);
-    int channels = 0;
-    Mix_QuerySpec(&format_.freq, &format_.format, &channels);
-    format_.channels = static_cast<Uint8>(channels);
+    log.write(sdlError("playing in silence").what());
+    // Letting go of the driver that failed waits a tenth of a second for its thread, and the start need not.
+    // Neither that nor the silent driver writes to the console, which stays as it is.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    opened_ = std::async(std::launch::async, [this] {
+                  subsystem_.reset();
+                  if (!subsystem_.emplace(SDL_INIT_AUDIO).running() || !openMixer())
+                      throw sdlError("cannot start the mixer");
+                  prepare();
+              }).share();
 }
 
 Mixer::~Mixer() {
+    opened_.wait();
     Mix_HaltChannel(-1);
     voices_ = {};
     Mix_CloseAudio();
@@ -132,16 +139,35 @@ Mixer::~Mixer() {
 
 bool Mixer::openDevice() {
     const QuietConsole quiet;
-    return subsystem_.emplace(SDL_INIT_AUDIO).running() &&
-           Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0;
+    return subsystem_.emplace(SDL_INIT_AUDIO).running() && openMixer();
+}
+
+bool Mixer::openMixer() {
+    return Mix_OpenAudioDevice(FORMAT.freq, FORMAT.format, FORMAT.channels, FORMAT.samples, nullptr, 0) == 0;
+}
+
+void Mixer::prepare() {
+    // Loaded now, since the workers would race to do it.
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(VOICES);
+    int channels = 0;
+    Mix_QuerySpec(&format_.freq, &format_.format, &channels);
+    format_.channels = static_cast<Uint8>(channels);
+}
+
+void Mixer::waitForTheDevice() const {
+    opened_.get();
 }
 
 std::shared_ptr<Sound> Mixer::load(const std::string& path) {
     const std::optional<std::string> file = files_.read(path);
     if (!file)
         return nullptr;
+    std::optional<std::vector<std::uint8_t>> pcm = decodeVorbis(*file, FORMAT);
+    waitForTheDevice();
     auto chunk = std::make_shared<Chunk>();
-    if (auto pcm = decodeVorbis(*file, format_)) {
+    if (pcm && format_.freq == FORMAT.freq && format_.format == FORMAT.format &&
+        format_.channels == FORMAT.channels) {
         chunk->pcm = std::move(*pcm);
         chunk->samples.reset(Mix_QuickLoad_RAW(chunk->pcm.data(), static_cast<Uint32>(chunk->pcm.size())));
     } else {
@@ -152,6 +178,7 @@ std::shared_ptr<Sound> Mixer::load(const std::string& path) {
 }
 
 std::optional<Channel> Mixer::play(const std::shared_ptr<Sound>& sound, int repetitions, Mix mix) {
+    waitForTheDevice();
     const int voice = Mix_GroupAvailable(-1);
     if (!sound || voice < 0)
         return std::nullopt;
@@ -177,10 +204,12 @@ void Mixer::stop(Channel channel) {
 }
 
 void Mixer::stopAll() {
+    waitForTheDevice();
     Mix_HaltChannel(-1);
 }
 
 std::optional<int> Mixer::voiceOf(Channel channel) const {
+    waitForTheDevice();
     for (int voice = 0; voice < VOICES; ++voice)
         if (voices_[voice].channel == channel && Mix_Playing(voice))
             return voice;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,11 +41,16 @@ private:
     };
 
     bool openDevice();
+    bool openMixer();
+    void prepare();
+    /// Before anything else touches SDL_mixer; throws if the device could not be opened.
+    void waitForTheDevice() const;
     std::optional<int> voiceOf(Channel channel) const;
 
     const Files& files_;
     std::optional<Subsystem> subsystem_;
     SDL_AudioSpec format_{}; ///< what the mixer plays: only `freq`, `format` and `channels`
+    std::shared_future<void> opened_;
     std::array<Voice, VOICES> voices_;
     std::uint64_t channelsUsed_ = 0;
 };
