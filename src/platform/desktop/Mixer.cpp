@@ -122,6 +122,7 @@ Mixer::Mixer(const Files& files, LogSink& log) : files_(files) {
     // Neither that nor the silent driver writes to the console, which stays as it is.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     opened_ = std::async(std::launch::async, [this] {
+                  freeSdlsShareOfThisThreadAtItsEnd();
                   subsystem_.reset();
                   if (!subsystem_.emplace(SDL_INIT_AUDIO).running() || !openMixer())
                       throw sdlError("cannot start the mixer");
@@ -165,6 +166,7 @@ std::shared_ptr<Sound> Mixer::load(const std::string& path) {
         return nullptr;
     std::optional<std::vector<std::uint8_t>> pcm = decodeVorbis(*file, FORMAT);
     waitForTheDevice();
+    freeSdlsShareOfThisThreadAtItsEnd();
     auto chunk = std::make_shared<Chunk>();
     if (pcm && format_.freq == FORMAT.freq && format_.format == FORMAT.format &&
         format_.channels == FORMAT.channels) {
