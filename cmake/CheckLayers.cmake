@@ -36,6 +36,7 @@ set(library_pixbuf "gdk-pixbuf/.+")
 set(library_freetype "ft2build\\.h|FT_[A-Z0-9_]+_H")
 set(library_fontconfig "fontconfig/.+")
 set(library_cli "CLI/.+")
+set(library_vorbis "vorbis/.+")
 
 # The layers, from the bottom up: the folders of each, which layers below it it may include, and the libraries
 # it may use. The first pattern that a file's path matches names its layer.
@@ -46,7 +47,7 @@ set(support_libraries standard)
 set(desktop_files "^platform/desktop/")
 set(desktop_reaches support platform desktop)
 set(desktop_libraries
-    standard system fmt json sdl gles sqlite curl litehtml cairo pixbuf freetype fontconfig cli)
+    standard system fmt json sdl gles sqlite curl litehtml cairo pixbuf freetype fontconfig cli vorbis)
 set(platform_files "^platform/")
 set(platform_reaches support platform)
 set(platform_libraries standard fmt json)

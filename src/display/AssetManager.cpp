@@ -6,6 +6,7 @@
 #include "display/Xml.h"
 
 #include <algorithm>
+#include <future>
 #include <limits>
 #include <utility>
 
@@ -103,10 +104,14 @@ Atlas parseAtlas(std::string_view xml) {
 } // namespace
 
 void AssetManager::loadNow(const std::string& folder) {
+    // The files are read side by side, and taken in in their order.
+    std::vector<std::future<Intake>> readings;
+    for (Reading& read : readingsOf(folder, true))
+        readings.push_back(std::async(std::launch::async, std::move(read)));
     const int framesPixels = std::exchange(pixelsLeft_, std::numeric_limits<int>::max());
-    for (const Reading& read : readingsOf(folder, true)) {
+    for (std::future<Intake>& reading : readings) {
         pixelsLeft_ = std::numeric_limits<int>::max();
-        read().takeIn(*this);
+        reading.get().takeIn(*this);
     }
     pixelsLeft_ = framesPixels;
 }

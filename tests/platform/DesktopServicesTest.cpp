@@ -6,11 +6,15 @@
 #include "support/Fakes.h"
 #include "support/TemporaryFolder.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <atomic>
+#include <fstream>
 #include <latch>
+#include <span>
+#include <sstream>
 
 namespace platform::desktop {
 namespace {
@@ -148,6 +152,40 @@ TEST(Mixer, PlaysWithoutASoundDeviceAndNeverMistakesAnOldChannelForANewOne) {
     mixer.stop(old);
     EXPECT_FALSE(mixer.isPlaying(old));
     EXPECT_TRUE(mixer.isPlaying(current));
+}
+
+// The mixer decodes the game's sounds itself, on many threads at once; a player must hear what SDL_mixer
+// would have made of them. A sound in another format is still SDL_mixer's to convert.
+TEST(Mixer, DecodesVorbisAsSdlMixerDoesAndLeavesOtherFormatsToIt) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no such driver", SDL_HINT_OVERRIDE);
+    const FolderFiles files(findResources());
+    support::RecordingLog log;
+    Mixer mixer(files, log);
+    ASSERT_TRUE(mixer.load("media/audio/sounds/click.ogg")); // which waits for the device
+    SDL_AudioSpec format{};
+    int channels = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&format.freq, &format.format, &channels));
+    format.channels = static_cast<Uint8>(channels);
+    const auto sdlMixers = [](const std::string& file) {
+        return Owned<Mix_Chunk, Mix_FreeChunk>(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    };
+
+    for (const char* path : {"media/audio/sounds/click.ogg", "media/audio/music/win.ogg"}) {
+        const std::string file = files.read(path).value();
+        const auto ours = decodeVorbis(file, format);
+        const auto theirs = sdlMixers(file);
+        ASSERT_TRUE(ours && theirs) << path;
+        EXPECT_TRUE(std::ranges::equal(*ours, std::span(theirs->abuf, theirs->alen))) << path;
+    }
+
+    std::ostringstream mono;
+    mono << std::ifstream(HARVELLE_TEST_FILES "/mono-22050.ogg", std::ios::binary).rdbuf();
+    const std::string click = files.read("media/audio/sounds/click.ogg").value();
+    for (const std::string& file :
+         {mono.str(), std::string("OggS"), click.substr(0, 200), std::string("RIFF")})
+        EXPECT_FALSE(decodeVorbis(file, format)) << file.size();
+    EXPECT_TRUE(sdlMixers(mono.str()));
 }
 
 } // namespace

@@ -6,8 +6,17 @@
 #include "platform/desktop/Sdl.h"
 
 #include <array>
+#include <cstdint>
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace platform::desktop {
+
+/// An Ogg Vorbis file of one stream, already at the rate and with the channels of `format`, as its 16-bit
+/// samples; nothing for any other file. Safe on any thread.
+std::optional<std::vector<std::uint8_t>> decodeVorbis(const std::string& file, const SDL_AudioSpec& format);
 
 /// Sound through SDL_mixer. Without a sound device it plays to nobody, so sounds still take their time.
 class Mixer : public Audio {
@@ -32,10 +41,16 @@ private:
     };
 
     bool openDevice();
+    bool openMixer();
+    void prepare();
+    /// Before anything else touches SDL_mixer; throws if the device could not be opened.
+    void waitForTheDevice() const;
     std::optional<int> voiceOf(Channel channel) const;
 
     const Files& files_;
     std::optional<Subsystem> subsystem_;
+    SDL_AudioSpec format_{}; ///< what the mixer plays: only `freq`, `format` and `channels`
+    std::shared_future<void> opened_;
     std::array<Voice, VOICES> voices_;
     std::uint64_t channelsUsed_ = 0;
 };

@@ -14,6 +14,18 @@ inline std::runtime_error sdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// SDL keeps a little memory for each thread that calls it, and frees it by itself only for the threads that
+/// it started. A thread of any other kind calls this before it calls SDL, and SDL's share goes when the
+/// thread ends.
+inline void freeSdlsShareOfThisThreadAtItsEnd() {
+    thread_local const struct Share {
+        Share() = default;
+        Share(const Share&) = delete;
+        Share& operator=(const Share&) = delete;
+        ~Share() { SDL_TLSCleanup(); }
+    } share;
+}
+
 /// Keeps one of SDL's subsystems running, if it can be started.
 class Subsystem {
 public:

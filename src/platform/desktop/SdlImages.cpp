@@ -34,6 +34,7 @@ SdlImages::SdlImages() {
 }
 
 std::optional<Bitmap> SdlImages::decode(std::string_view file) const {
+    freeSdlsShareOfThisThreadAtItsEnd();
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
