@@ -173,6 +173,18 @@ TEST_F(Program, WhatEndsTheStartIsShownInABoxUnlessStandardErrorIsWatched) {
     }
 }
 
+// Without zenity SDL draws the box itself, in a font of the X server's own, which the game's packages bring.
+TEST_F(Program, WhatEndsTheStartIsShownInABoxWithoutZenityToo) {
+    const std::string display = startScreen();
+    create_directory(home.path() / "empty");
+    Process game(command({display, "PATH=" + (home.path() / "empty").string()},
+                         {"--data-dir", home.write("file", "")}));
+    // The box waits until the player has read it.
+    onWindow(display, {"mousemove", "--window", "%1", "5", "5", "key", "Return"});
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.errors(), testing::MatchesRegex("harvelle: cannot use the data folder [^\n]+\n"));
+}
+
 TEST_F(Program, ALevelOrLanguageFileThatIsNoRegularFileEndsTheGameInOneLine) {
     const std::filesystem::path media = home.path() / "share/harvelle/media";
     create_directories(media.parent_path());
