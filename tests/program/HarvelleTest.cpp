@@ -317,8 +317,8 @@ TEST_F(Program, AFolderMadeAgainDuringPlayIsHeldAsAtTheStartAndTheLogGoesOnInIt)
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitCode(), 0) << game.errors();
     EXPECT_THAT(platform::desktop::readFile(data / "harvelle.log").value_or(""),
-                testing::StartsWith("the log goes on here in the middle of a run: " + data.string() +
-                                    " was deleted or moved away, and has been made again\n"));
+                testing::StartsWith("the log goes on here in the middle of a run, after the saved game in " +
+                                    data.string() + " was deleted or moved away\n"));
     EXPECT_TRUE(stored("timestamp").is_number());
 }
 

@@ -65,8 +65,8 @@ SqliteStores::Reclaim reclaim(DataFolder& folder, LogSink& log) {
         if (!folder.holdAgain())
             return false;
         if (auto* file = dynamic_cast<FileLog*>(&log))
-            file->followPath(fmt::format("the log goes on here in the middle of a run: {} was deleted or "
-                                         "moved away, and has been made again",
+            file->followPath(fmt::format("the log goes on here in the middle of a run, after the saved game "
+                                         "in {} was deleted or moved away",
                                          folder.path().string()));
         return true;
     };
