@@ -26,9 +26,9 @@ namespace {
 constexpr std::string_view TAG = "Game";
 
 /// Why a store cannot save, by `platform::SaveTrouble`.
-constexpr std::array<std::string_view, 7> SAVE_TROUBLES{
+constexpr std::array<std::string_view, 8> SAVE_TROUBLES{
     "STORE_DISK_FULL", "STORE_READ_ONLY",     "STORE_FOLDER_MISSING", "STORE_REFUSED",
-    "STORE_BUSY",      "STORE_PATH_TOO_LONG", "STORE_NOT_A_FOLDER"};
+    "STORE_BUSY",      "STORE_PATH_TOO_LONG", "STORE_NOT_A_FOLDER",   "STORE_ANOTHER_COPY"};
 
 } // namespace
 
@@ -105,7 +105,10 @@ void Game::tellOfStore(bool starting) {
     } else if (const auto unsaved = toldUnsaved_ ? std::nullopt : stores.unsaved()) {
         toldUnsaved_ = true;
         const std::string why = Language::getString(SAVE_TROUBLES.at(static_cast<std::size_t>(unsaved->why)));
-        const char* notice = unsaved->retrying ? "STORE_UNSAVED" : "STORE_UNSAVED_UNTIL_RESTART";
+        const char* notice = unsaved->why == platform::SaveTrouble::anotherCopy
+                                 ? "STORE_UNSAVED_FOR_ANOTHER_COPY"
+                             : unsaved->retrying ? "STORE_UNSAVED"
+                                                 : "STORE_UNSAVED_UNTIL_RESTART";
         storeNotice_ = share(add<StoreNoticeBox>(Language::getString(notice, why), unsaved->file));
     }
 }

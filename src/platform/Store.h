@@ -36,6 +36,8 @@ enum class SaveTrouble {
     pathTooLong,
     /// A file has taken the place of the folder.
     notAFolder,
+    /// The folder went away during the run, and another copy of the game has started in the one made again.
+    anotherCopy,
 };
 
 /// A store whose latest values are only in memory.

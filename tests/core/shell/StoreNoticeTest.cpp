@@ -81,6 +81,16 @@ TEST(StoreNotice, PromisesNoRetryWhereTheUnreadableStoreCouldNotBeMoved) {
     EXPECT_FALSE(game.sees(unsavedText("STORE_READ_ONLY")));
 }
 
+TEST(StoreNotice, SaysThatNothingMoreIsSavedWhereAnotherCopyHasTakenTheFolderMadeAgain) {
+    Driver game(progress(3));
+    game.start();
+    game.wait(2s);
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::anotherCopy, false};
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_ANOTHER_COPY", "STORE_UNSAVED_FOR_ANOTHER_COPY")));
+    EXPECT_FALSE(game.sees(Language::getString("STORE_REMADE")));
+}
+
 TEST(StoreNotice, TellsOnceThatTheProgressWasWrittenAnewAfterItsFolderWentAway) {
     Driver game(progress(3));
     game.start();
