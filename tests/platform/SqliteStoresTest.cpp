@@ -342,8 +342,8 @@ TEST_F(SqliteStoresTest, AStoreThatTurnsUpWhereTheFolderWentAwayIsLeftAlone) {
     create_directory(data);
     SqliteStores(data, [](const std::string&) {}).open("farm").set("apples", 50);
     store.set("lives", 2);
-    EXPECT_EQ(playing.unsaved(), (Unsaved{(data / "farm.db").string(), SaveTrouble::refused}));
-    EXPECT_THAT(reports.back(), HasSubstr("left alone"));
+    EXPECT_EQ(playing.unsaved(), (Unsaved{(data / "farm.db").string(), SaveTrouble::turnedUp, false}));
+    EXPECT_THAT(reports.back(), HasSubstr("leaves it alone"));
     SqliteStores later(data, [](const std::string&) {});
     const Store& found = later.open("farm");
     EXPECT_EQ(found.get("apples"), 50);
@@ -461,8 +461,8 @@ TEST_F(SqliteStoresTest, AStoreThatStartedWithoutAFileNeverWritesIntoOneThatTurn
         .open("farm")
         .set("apples", 50);
     store.set("lives", 5);
-    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::refused}));
-    EXPECT_THAT(reports.back(), HasSubstr("left alone"));
+    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::turnedUp, false}));
+    EXPECT_THAT(reports.back(), HasSubstr("leaves it alone"));
     EXPECT_EQ(reopen().get("apples"), 50);
 }
 

@@ -240,11 +240,15 @@ TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
         Process game(command({"SDL_VIDEODRIVER=offscreen"},
                              {"--verbose", "--size", "320x200", "--settings", settings}));
         ASSERT_TRUE(logs(game, "Game: done")) << game.errors();
-        ASSERT_TRUE(logs(game, "The pre-roll is done")) << game.errors();
-        // The button's page and its pictures may still be on their way.
-        const std::vector<pid_t> pages = childrenOf(game.id());
+        std::vector<pid_t> pages;
         if (video == Page::endlessScans) {
-            EXPECT_THAT(pages, testing::Not(testing::IsEmpty()));
+            // Their programs work for their whole budget once they run, and the game ends while they do.
+            EXPECT_TRUE(eventually([&] { return !(pages = childrenOf(game.id())).empty(); }))
+                << game.errors();
+        } else {
+            ASSERT_TRUE(logs(game, "The pre-roll is done")) << game.errors();
+            // The button's page and its pictures may still be on their way.
+            pages = childrenOf(game.id());
         }
         game.signal(SIGTERM);
         EXPECT_EQ(game.exitCode(), 0) << game.errors();
@@ -252,6 +256,17 @@ TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
         for (const pid_t page : pages)
             EXPECT_TRUE(eventually([&] { return !isRunning(page); })) << page;
     }
+}
+
+// The silent device opens beside the start; should it fail too, the start still ends with the reason.
+TEST_F(Program, ASoundDeviceThatCannotOpenEndsTheStartWithTheReason) {
+    Process game(command({"SDL_VIDEODRIVER=offscreen", "LD_PRELOAD=" HARVELLE_NO_SOUND_DEVICE,
+                          "ASAN_OPTIONS=verify_asan_link_order=0"},
+                         {"--size", "320x200"}));
+    EXPECT_EQ(game.exitCode(), 1) << game.errors();
+    EXPECT_THAT(game.errors(),
+                HasSubstr("harvelle: cannot start the mixer: there is no sound device here\n"));
+    EXPECT_THAT(game.errors(), testing::Not(HasSubstr("terminate")));
 }
 
 TEST_F(Program, APipeInPlaceOfTheLogIsLeftAloneAndTheGamePlaysOn) {

@@ -75,9 +75,11 @@ int systemErrorOf(const std::runtime_error& error) {
     return 0;
 }
 
-/// The folder made again has been taken by another copy of the game.
-struct FolderTaken : std::runtime_error {
-    FolderTaken() : std::runtime_error("another copy of the game has started in its folder") {}
+/// What is at the path now is not this run's to write into: it is left as it is for the rest of the run.
+struct LeftAlone : std::runtime_error {
+    LeftAlone(SaveTrouble why, const char* what) : std::runtime_error(what), why(why) {}
+
+    SaveTrouble why;
 };
 
 /// Where the file really is, past any links.
@@ -139,7 +141,7 @@ public:
 
 private:
     bool persist(const std::set<std::string>& keys) override {
-        // The folder is another copy's now, and so is all that is in it.
+        // The folder is another copy's now, or holds a saved game that is not this run's.
         if (unsaved_ && !unsaved_->retrying)
             return false;
         // SQLite would write on into a file that is no longer there, or no longer at this path.
@@ -156,11 +158,12 @@ private:
             unsaved_.reset();
             fresh_ = false;
             return true;
-        } catch (const FolderTaken& taken) {
-            unsaved_ = Unsaved{file_, SaveTrouble::anotherCopy, false};
+        } catch (const LeftAlone& alone) {
+            database_.reset();
+            unsaved_ = Unsaved{file_, alone.why, false};
             report_(fmt::format("cannot save to {}: {}; this copy leaves it alone and saves nothing more "
                                 "until it starts again",
-                                file_, taken.what()));
+                                file_, alone.what()));
             return false;
         } catch (const std::runtime_error& error) {
             database_.reset();
@@ -196,7 +199,8 @@ private:
             if (remaking_) {
                 fs::create_directories(fs::path(file_).parent_path());
                 if (reclaim_ && !reclaim_())
-                    throw FolderTaken();
+                    throw LeftAlone(SaveTrouble::anotherCopy,
+                                    "another copy of the game has started in its folder");
             }
             database_.emplace(file_, Database::Access::write,
                               Database::Patience{busy_ ? std::chrono::milliseconds::zero()
@@ -205,9 +209,9 @@ private:
             database_->execute(
                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
             // Where a link led nowhere at the start, a drive mounted since may hold the real progress.
+            // So may a folder moved back, or one that another copy made and has since left.
             if (fresh_ && !database_->execute("SELECT 1 FROM store LIMIT 1").empty())
-                throw std::runtime_error(
-                    "a saved game has turned up there since the start; it is left alone");
+                throw LeftAlone(SaveTrouble::turnedUp, "a saved game has turned up there since the start");
             identity_ = identityOf(file_);
         }
         database_->execute("BEGIN IMMEDIATE");
