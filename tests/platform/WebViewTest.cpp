@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -637,6 +638,28 @@ TEST(PageSandboxTest, AShutInProcessOpensNothingConnectsNowhereAndLoadsNoCode) {
                              : failed <= refused.size()
                                  ? refused[failed - 1].first + " was not refused"
                                  : allowed[failed - 1 - refused.size()].first + " failed");
+}
+
+TEST(PageSandboxTest, TheKernelEndsAProcessThatSpinsPastItsProcessorSeconds) {
+    // It would stop by itself well after its bound, so that a bound that does not hold fails the test.
+    constexpr int BOUND = 1;
+    constexpr long SPINS_FOR = 5;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        limitPageProcess(std::size_t{8} << 30, BOUND);
+        for (timespec spent{}; spent.tv_sec < SPINS_FOR;)
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "ended by itself with " << status;
+    EXPECT_THAT(WTERMSIG(status), testing::AnyOf(SIGXCPU, SIGKILL));
+    const double spent = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    EXPECT_GE(spent, BOUND - 0.05) << "ended before its bound";
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <fmt/core.h>
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
@@ -55,6 +57,16 @@ protected:
 
     nlohmann::json stored(const std::string& key) const {
         return stores().open(harvelle::SharedUtil::SO_NAME).get(key);
+    }
+
+    /// Settings that take every ad from `server`.
+    std::string adSettings(const support::HostileServer& server) const {
+        return home.write("settings.json",
+                          fmt::format(R"({{"requestTimeout": 2, "device": {{"manufacturer": "Android"}},
+                        "adServer": {{"host": "127.0.0.1", "port": {}, "pageZone": "page", "buttonZone": "button"}},
+                        "videoAds": {{"address": "{}", "other": {{"appId": "a", "prerollZone": "p",
+                            "levelZone0": "l", "levelZone1": "l", "levelZone2": "l", "levelZone3": "l"}}}}}})",
+                                      server.port(), server.settings().videoAds.address));
     }
 
     /// "DISPLAY=..." for an X server of the test's own, which lasts as long as the test.
@@ -224,12 +236,7 @@ TEST_F(Program, ASignalDeactivatesBeforeTheEnd) {
 TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
     using Page = support::HostileServer::Page;
     support::HostileServer server;
-    const std::string settings = home.write(
-        "settings.json", fmt::format(R"({{"requestTimeout": 2, "device": {{"manufacturer": "Android"}},
-                        "adServer": {{"host": "127.0.0.1", "port": {}, "pageZone": "page", "buttonZone": "button"}},
-                        "videoAds": {{"address": "{}", "other": {{"appId": "a", "prerollZone": "p",
-                            "levelZone0": "l", "levelZone1": "l", "levelZone2": "l", "levelZone3": "l"}}}}}})",
-                                     server.port(), server.settings().videoAds.address));
+    const std::string settings = adSettings(server);
     // Pages that keep their programs at work for the whole budget, then pages that are still at work as the
     // game ends, and whose programs end with it.
     for (const auto& [delivery, button, video] :
@@ -267,6 +274,38 @@ TEST_F(Program, ASoundDeviceThatCannotOpenEndsTheStartWithTheReason) {
     EXPECT_THAT(game.errors(),
                 HasSubstr("harvelle: cannot start the mixer: there is no sound device here\n"));
     EXPECT_THAT(game.errors(), testing::Not(HasSubstr("terminate")));
+}
+
+TEST_F(Program, PagesAtWorkEndWithAGameThatIsKilled) {
+    using Page = support::HostileServer::Page;
+    support::HostileServer server;
+    server.serve(Page::endlessScans, Page::endlessScans, Page::endlessScans);
+    const std::string settings = adSettings(server);
+    // The page programs come to this test once the game is gone, so that it learns how each one ended: by the
+    // kill that the kernel sends when the game dies, and neither by its own processor bound nor by seeing the
+    // game hang up once it has done its work.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    Process game(command({"SDL_VIDEODRIVER=offscreen"}, {"--size", "320x200", "--settings", settings}));
+    std::vector<pid_t> pages;
+    ASSERT_TRUE(eventually([&] {
+        pages = childrenOf(game.id());
+        // Those that are shut in are at work on a page, past their start and its look at the game.
+        std::erase_if(pages, [](pid_t id) {
+            const std::string status =
+                platform::desktop::readFile("/proc/" + std::to_string(id) + "/status").value_or("");
+            return status.find("Name:\tharvelle-page\n") == std::string::npos ||
+                   status.find("Seccomp:\t2\n") == std::string::npos;
+        });
+        return !pages.empty();
+    })) << game.errors();
+    game.signal(SIGKILL);
+    EXPECT_EQ(game.exitCode(), std::nullopt);
+    for (const pid_t page : pages) {
+        int status = 0;
+        ASSERT_TRUE(eventually([&] { return waitpid(page, &status, WNOHANG) == page; })) << page;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << page << " ended with " << status;
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 TEST_F(Program, APipeInPlaceOfTheLogIsLeftAloneAndTheGamePlaysOn) {

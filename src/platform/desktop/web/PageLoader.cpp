@@ -17,21 +17,11 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* TOO_LONG = "The page takes too long to lay out";
 constexpr const char* BROKEN = "The page could not be laid out";
 
-constexpr std::size_t MAX_REASON_BYTES = 500;
-
 /// The longest message that a page program may send for a view of this size: the painted page, its link
 /// addresses, each with its length, and its link areas of five numbers each.
 std::size_t longestAnswer(int width, int height) {
     const std::size_t pixels = std::size_t{4} * width * PaintedPage::paintedHeight(width, height);
     return pixels + PaintedPage::MAX_LINK_ADDRESS_BYTES + PaintedPage::MAX_LINK_AREAS * (4 + 5 * 4) + 64;
-}
-
-/// Why a page program says that it cannot show its page, if that reads as a reason.
-std::string reasonIn(std::string_view message) {
-    MessageReader in(message);
-    const std::string_view reason = in.text(MAX_REASON_BYTES);
-    const bool readable = std::ranges::all_of(reason, [](char c) { return c >= ' ' && c <= '~'; });
-    return in.whole() && readable && !reason.empty() ? std::string(reason) : BROKEN;
 }
 
 } // namespace
@@ -179,7 +169,7 @@ void PageLoader::listen(Job& job) {
             break;
         }
         case PageMessage::failed:
-            job.outcome = {.error = reasonIn(message->body)};
+            job.outcome = {.error = readReason(message->body).value_or(BROKEN)};
             break;
         default:
             job.outcome = {.error = BROKEN};
@@ -195,12 +185,8 @@ void PageLoader::listen(Job& job) {
 }
 
 void PageLoader::fetchResources(Job& job, std::string_view wanted) {
-    MessageReader in(wanted);
-    const std::uint32_t count = in.number();
-    std::vector<std::string_view> addresses;
-    for (std::uint32_t i = 0; i < std::min<std::uint32_t>(count, MAX_RESOURCES); ++i)
-        addresses.push_back(in.text(wanted.size()));
-    if (count > MAX_RESOURCES || !in.whole()) {
+    const std::optional<std::vector<std::string_view>> addresses = readWanted(wanted, MAX_RESOURCES);
+    if (!addresses) {
         job.outcome = {.error = BROKEN};
         return;
     }
@@ -208,7 +194,7 @@ void PageLoader::fetchResources(Job& job, std::string_view wanted) {
         job.process->send(MessageWriter().framed(PageMessage::roundEnd));
         job.awaitAnswer();
     };
-    for (const std::string_view address : addresses) {
+    for (const std::string_view address : *addresses) {
         // The program is told nothing of what it asks for twice, beyond the page's share or at an address too
         // long to fetch, and goes without.
         if (address.size() > PaintedPage::MAX_ADDRESS_BYTES || job.asked.size() >= MAX_RESOURCES ||

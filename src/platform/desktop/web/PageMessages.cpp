@@ -1,5 +1,6 @@
 #include "platform/desktop/web/PageMessages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::desktop {
@@ -10,6 +11,8 @@ constexpr std::size_t HEAD_BYTES = 8;
 /// Messages longer than this are moved out of the buffer; shorter ones are copied, which spares the buffer
 /// from moving what follows them.
 constexpr std::size_t MOVED_BYTES = 64 << 10;
+
+constexpr std::size_t MAX_REASON_BYTES = 500;
 
 void append(std::string& out, std::uint32_t value) {
     char bytes[sizeof value];
@@ -99,6 +102,26 @@ std::optional<MessageBuffer::Message> MessageBuffer::take() {
         taken_ = 0;
     }
     return message;
+}
+
+std::optional<std::string> readReason(std::string_view body) {
+    MessageReader in(body);
+    const std::string_view reason = in.text(MAX_REASON_BYTES);
+    const bool readable = std::ranges::all_of(reason, [](char c) { return c >= ' ' && c <= '~'; });
+    if (!in.whole() || !readable || reason.empty())
+        return std::nullopt;
+    return std::string(reason);
+}
+
+std::optional<std::vector<std::string_view>> readWanted(std::string_view body, std::size_t most) {
+    MessageReader in(body);
+    const std::uint32_t count = in.number();
+    std::vector<std::string_view> addresses;
+    for (std::uint32_t i = 0; i < std::min<std::size_t>(count, most); ++i)
+        addresses.push_back(in.text(body.size()));
+    if (count > most || !in.whole())
+        return std::nullopt;
+    return addresses;
 }
 
 } // namespace platform::desktop

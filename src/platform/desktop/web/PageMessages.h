@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::desktop {
 
@@ -72,5 +73,11 @@ private:
     std::size_t taken_ = 0;
     bool broken_ = false;
 };
+
+/// Why a page program says that it cannot show its page; nothing if that does not read as a reason.
+std::optional<std::string> readReason(std::string_view body);
+
+/// The addresses that a page program asks for; nothing if the list is not whole or names more than `most`.
+std::optional<std::vector<std::string_view>> readWanted(std::string_view body, std::size_t most);
 
 } // namespace platform::desktop
