@@ -11,7 +11,7 @@ public:
     static constexpr std::size_t MAX_BODY_BYTES = 4 << 20;
     /// What one poll takes of the answers, across all requests, so that a poll stays short however fast a
     /// server sends. A request that has more waits for the next poll.
-    static constexpr std::size_t BYTES_PER_POLL = 1 << 20;
+    static constexpr std::size_t BYTES_PER_POLL = 512 << 10;
 
     /// How a request that is dropped ends. On the game's thread it must not wait for a name look-up, which
     /// then goes on alone; on a thread that may wait, it is better waited for.

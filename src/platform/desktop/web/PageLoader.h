@@ -57,7 +57,7 @@ public:
     static constexpr int PROCESSES = 4;
     /// What one poll reads of the programs' answers, all together, so that a frame never waits for a large
     /// page. A painted page comes in over a few frames.
-    static constexpr std::size_t READ_PER_POLL = 2 << 20;
+    static constexpr std::size_t READ_PER_POLL = 1 << 20;
 
     struct Request {
         std::string address;
