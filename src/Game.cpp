@@ -26,9 +26,10 @@ namespace {
 constexpr std::string_view TAG = "Game";
 
 /// Why a store cannot save, by `platform::SaveTrouble`.
-constexpr std::array<std::string_view, 7> SAVE_TROUBLES{
-    "STORE_DISK_FULL", "STORE_READ_ONLY",     "STORE_FOLDER_MISSING", "STORE_REFUSED",
-    "STORE_BUSY",      "STORE_PATH_TOO_LONG", "STORE_NOT_A_FOLDER"};
+constexpr std::array<std::string_view, 9> SAVE_TROUBLES{
+    "STORE_DISK_FULL",     "STORE_READ_ONLY",    "STORE_FOLDER_MISSING", "STORE_REFUSED",  "STORE_BUSY",
+    "STORE_PATH_TOO_LONG", "STORE_NOT_A_FOLDER", "STORE_ANOTHER_COPY",   "STORE_TURNED_UP"};
+static_assert(SAVE_TROUBLES.size() == static_cast<std::size_t>(platform::SaveTrouble::turnedUp) + 1);
 
 } // namespace
 
@@ -94,7 +95,8 @@ void Game::createScreens() {
     Log::d(TAG, "done");
 }
 
-// Each once a run, and never over another notice. A level that has begun is not interrupted.
+// Each once a run, and never over another notice; a trouble told as one that may pass is told again once it
+// stays. A level that has begun is not interrupted.
 void Game::tellOfStore(bool starting) {
     if (!loaded() || (screen_ == SCREEN_INGAME && !starting) || !storeNotice_.expired())
         return;
@@ -102,10 +104,15 @@ void Game::tellOfStore(bool starting) {
     if (const auto file = toldRemade_ ? std::nullopt : stores.remadeFile()) {
         toldRemade_ = true;
         storeNotice_ = share(add<StoreNoticeBox>(Language::getString("STORE_REMADE"), *file));
-    } else if (const auto unsaved = toldUnsaved_ ? std::nullopt : stores.unsaved()) {
-        toldUnsaved_ = true;
+    } else if (const auto unsaved = stores.unsaved();
+               unsaved && (!toldUnsaved_ || (*toldUnsaved_ && !unsaved->retrying))) {
+        toldUnsaved_ = unsaved->retrying;
         const std::string why = Language::getString(SAVE_TROUBLES.at(static_cast<std::size_t>(unsaved->why)));
-        const char* notice = unsaved->retrying ? "STORE_UNSAVED" : "STORE_UNSAVED_UNTIL_RESTART";
+        const bool leftAlone = unsaved->why == platform::SaveTrouble::anotherCopy ||
+                               unsaved->why == platform::SaveTrouble::turnedUp;
+        const char* notice = leftAlone           ? "STORE_UNSAVED_LEFT_ALONE"
+                             : unsaved->retrying ? "STORE_UNSAVED"
+                                                 : "STORE_UNSAVED_UNTIL_RESTART";
         storeNotice_ = share(add<StoreNoticeBox>(Language::getString(notice, why), unsaved->file));
     }
 }

@@ -4,6 +4,8 @@
 #include "core/objects/BrisklaneSprite.h"
 #include "support/Singleton.h"
 
+#include <optional>
+
 namespace harvelle {
 
 class HUD;
@@ -56,7 +58,8 @@ private:
     PostGame* screenPostGame_ = nullptr;
     ScreenId screen_ = SCREEN_WELCOME;
     std::weak_ptr<RopeBox> storeNotice_;
-    bool toldUnsaved_ = false;
+    /// Whether the unsaved progress that was told of was of a trouble that may pass.
+    std::optional<bool> toldUnsaved_;
     bool toldRemade_ = false;
 };
 

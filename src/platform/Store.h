@@ -36,6 +36,10 @@ enum class SaveTrouble {
     pathTooLong,
     /// A file has taken the place of the folder.
     notAFolder,
+    /// The folder went away during the run, and another copy of the game has started in the one made again.
+    anotherCopy,
+    /// A saved game that this run did not start with has turned up at the path, and is left alone.
+    turnedUp,
 };
 
 /// A store whose latest values are only in memory.

@@ -53,6 +53,26 @@ TEST(FileLog, StaysBoundedOverManyRunsAndKeepsTheLatestLines) {
     EXPECT_THAT(kept, testing::AllOf(testing::HasSubstr("run 88\n"), testing::EndsWith("run 99\n")));
 }
 
+TEST(FileLog, GoesOnInTheFileThatIsNowAtItsPathAndSaysWhyThere) {
+    const support::TemporaryFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    create_directory(data);
+    FileLog log(data / "log", 100);
+    log.write("before");
+    log.followPath("not needed");
+    rename(data, folder.path() / "moved");
+    create_directory(data);
+    log.followPath("made again");
+    log.write("after");
+    EXPECT_EQ(readFile(data / "log"), "made again\nafter\n");
+    EXPECT_EQ(readFile(folder.path() / "moved/log"), "before\n");
+    // The bound counts the new file, not the old one.
+    for (int line = 0; line < 20; ++line)
+        log.write("line " + std::to_string(line));
+    EXPECT_LE(readFile(data / "log").value().size(), 100);
+    EXPECT_THAT(readFile(data / "log.old").value(), testing::StartsWith("made again\nafter\n"));
+}
+
 TEST(FileLog, RefusesAPipeADeviceOrAFolderAtOnceAndTellsWhy) {
     const support::TemporaryFolder folder;
     ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);

@@ -1,5 +1,6 @@
 #include "platform/desktop/SqliteStores.h"
 
+#include "platform/desktop/DataFolder.h"
 #include "platform/desktop/Database.h"
 #include "platform/desktop/FolderFiles.h"
 #include "support/Mutation.h"
@@ -255,7 +256,10 @@ TEST_F(SqliteStoresTest, AFolderThatGoesAwayDuringPlayIsMadeAgainWithAllTheProgr
             .open("farm")
             .set("apples", 1);
         {
-            SqliteStores playing(data, [&](const std::string& line) { reports.push_back(line); });
+            DataFolder held(data);
+            SqliteStores playing(
+                data, [&](const std::string& line) { reports.push_back(line); }, {},
+                [&] { return held.holdAgain(); });
             Store& store = playing.open("farm");
             store.set("lives", 2);
             test.trouble();
@@ -263,8 +267,11 @@ TEST_F(SqliteStoresTest, AFolderThatGoesAwayDuringPlayIsMadeAgainWithAllTheProgr
             store.set("wins", 4);
             EXPECT_EQ(playing.remadeFile(), (data / "farm.db").string());
             EXPECT_FALSE(playing.unsaved());
+            // Held again, as at the start, so that a second copy cannot start on it.
+            EXPECT_THAT([&] { DataFolder second(data); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
         }
-        EXPECT_THAT(reports, ElementsAre(HasSubstr("deleted or moved away")));
+        EXPECT_THAT(reports, ElementsAre(HasSubstr("deleted or moved away"), HasSubstr("saved anew")));
         reports.clear();
         SqliteStores next(data, [](const std::string& line) { ADD_FAILURE() << line; });
         for (const auto& [key, value] : {std::pair{"apples", 1}, {"lives", 2}, {"goods", 3}, {"wins", 4}})
@@ -294,6 +301,37 @@ TEST_F(SqliteStoresTest, AFileInPlaceOfTheFolderIsToldAndTheProgressWrittenOnceI
     EXPECT_EQ(next.open("farm").get("lives"), 2);
 }
 
+// The other copy keeps its own progress there; this one keeps the rest of its run in memory and says so.
+TEST_F(SqliteStoresTest, AFolderMadeAgainByAnotherCopyIsLeftToItAndNothingMoreIsSaved) {
+    const fs::path data = folder.path() / "harvelle";
+    DataFolder held(data);
+    int asked = 0;
+    SqliteStores playing(
+        data, [&](const std::string& line) { reports.push_back(line); }, {},
+        [&] { return ++asked, held.holdAgain(); });
+    Store& store = playing.open("farm");
+    store.set("apples", 1);
+    remove_all(data);
+    {
+        const DataFolder other(data);
+        SqliteStores(data, [](const std::string&) {}).open("farm").set("apples", 50);
+        store.set("lives", 2);
+        store.set("wins", 3);
+    }
+    // Not even once the other copy has ended.
+    store.set("goods", 4);
+    EXPECT_EQ(asked, 1);
+    const Unsaved unsaved{(data / "farm.db").string(), SaveTrouble::anotherCopy, false};
+    EXPECT_EQ(playing.unsaved(), unsaved);
+    EXPECT_FALSE(playing.remadeFile());
+    EXPECT_EQ(store.get("goods"), 4);
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("deleted or moved away"), HasSubstr("another copy")));
+    SqliteStores later(data, [](const std::string&) {});
+    EXPECT_EQ(later.open("farm").get("apples"), 50);
+    for (const char* key : {"lives", "wins", "goods"})
+        EXPECT_TRUE(later.open("farm").get(key).is_null()) << key;
+}
+
 TEST_F(SqliteStoresTest, AStoreThatTurnsUpWhereTheFolderWentAwayIsLeftAlone) {
     const fs::path data = folder.path() / "harvelle";
     create_directory(data);
@@ -304,8 +342,8 @@ TEST_F(SqliteStoresTest, AStoreThatTurnsUpWhereTheFolderWentAwayIsLeftAlone) {
     create_directory(data);
     SqliteStores(data, [](const std::string&) {}).open("farm").set("apples", 50);
     store.set("lives", 2);
-    EXPECT_EQ(playing.unsaved(), (Unsaved{(data / "farm.db").string(), SaveTrouble::refused}));
-    EXPECT_THAT(reports.back(), HasSubstr("left alone"));
+    EXPECT_EQ(playing.unsaved(), (Unsaved{(data / "farm.db").string(), SaveTrouble::turnedUp, false}));
+    EXPECT_THAT(reports.back(), HasSubstr("leaves it alone"));
     SqliteStores later(data, [](const std::string&) {});
     const Store& found = later.open("farm");
     EXPECT_EQ(found.get("apples"), 50);
@@ -423,8 +461,8 @@ TEST_F(SqliteStoresTest, AStoreThatStartedWithoutAFileNeverWritesIntoOneThatTurn
         .open("farm")
         .set("apples", 50);
     store.set("lives", 5);
-    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::refused}));
-    EXPECT_THAT(reports.back(), HasSubstr("left alone"));
+    EXPECT_EQ(stores->unsaved(), (Unsaved{file.string(), SaveTrouble::turnedUp, false}));
+    EXPECT_THAT(reports.back(), HasSubstr("leaves it alone"));
     EXPECT_EQ(reopen().get("apples"), 50);
 }
 

@@ -69,10 +69,13 @@ void failSaves(Driver& game, Words& words, bool retrying) {
         {"busy", platform::SaveTrouble::busy},
         {"too-long", platform::SaveTrouble::pathTooLong},
         {"not-a-folder", platform::SaveTrouble::notAFolder},
+        {"another-copy", platform::SaveTrouble::anotherCopy},
+        {"turned-up", platform::SaveTrouble::turnedUp},
     };
     const auto why = TROUBLES.find(words.next<std::string>());
     if (why == TROUBLES.end())
-        throw Failure("give full, read-only, missing, refused, busy, too-long or not-a-folder");
+        throw Failure("give full, read-only, missing, refused, busy, too-long, not-a-folder, another-copy or "
+                      "turned-up");
     game.stores.failing = platform::Unsaved{words.rest(), why->second, retrying};
 }
 

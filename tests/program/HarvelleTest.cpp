@@ -57,9 +57,31 @@ protected:
         return stores().open(harvelle::SharedUtil::SO_NAME).get(key);
     }
 
+    /// "DISPLAY=..." for an X server of the test's own, which lasts as long as the test.
+    std::string startScreen() {
+        screen.emplace(Arguments{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset"});
+        EXPECT_TRUE(eventually([&] { return screen->output().ends_with('\n'); })) << screen->errors();
+        return "DISPLAY=:" + screen->output().substr(0, screen->output().size() - 1);
+    }
+
+    /// Runs xdotool's commands on the game's window, once it is there.
+    static void onWindow(const std::string& display, Arguments commands) {
+        commands.insert(commands.begin(), {display, "xdotool", "search", "--sync", "--name", "^Harvelle$"});
+        EXPECT_EQ(Process(commands).exitCode(), 0);
+    }
+
+    /// Whether the log in the data folder comes to hold these words.
+    bool logged(const std::string& words) const {
+        return eventually([&] {
+            return platform::desktop::readFile(data / "harvelle.log").value_or("").find(words) !=
+                   std::string::npos;
+        });
+    }
+
     support::TemporaryFolder home;
     const std::filesystem::path data = home.path() / "harvelle";
     std::string program = builtProgram("harvelle");
+    std::optional<Process> screen;
 };
 
 struct ProcessState {
@@ -151,6 +173,18 @@ TEST_F(Program, WhatEndsTheStartIsShownInABoxUnlessStandardErrorIsWatched) {
     }
 }
 
+// Without zenity SDL draws the box itself, in a font of the X server's own, which the game's packages bring.
+TEST_F(Program, WhatEndsTheStartIsShownInABoxWithoutZenityToo) {
+    const std::string display = startScreen();
+    create_directory(home.path() / "empty");
+    Process game(command({display, "PATH=" + (home.path() / "empty").string()},
+                         {"--data-dir", home.write("file", "")}));
+    // The box waits until the player has read it.
+    onWindow(display, {"mousemove", "--window", "%1", "5", "5", "key", "Return"});
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.errors(), testing::MatchesRegex("harvelle: cannot use the data folder [^\n]+\n"));
+}
+
 TEST_F(Program, ALevelOrLanguageFileThatIsNoRegularFileEndsTheGameInOneLine) {
     const std::filesystem::path media = home.path() / "share/harvelle/media";
     create_directories(media.parent_path());
@@ -206,11 +240,15 @@ TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
         Process game(command({"SDL_VIDEODRIVER=offscreen"},
                              {"--verbose", "--size", "320x200", "--settings", settings}));
         ASSERT_TRUE(logs(game, "Game: done")) << game.errors();
-        ASSERT_TRUE(logs(game, "The pre-roll is done")) << game.errors();
-        // The button's page and its pictures may still be on their way.
-        const std::vector<pid_t> pages = childrenOf(game.id());
+        std::vector<pid_t> pages;
         if (video == Page::endlessScans) {
-            EXPECT_THAT(pages, testing::Not(testing::IsEmpty()));
+            // Their programs work for their whole budget once they run, and the game ends while they do.
+            EXPECT_TRUE(eventually([&] { return !(pages = childrenOf(game.id())).empty(); }))
+                << game.errors();
+        } else {
+            ASSERT_TRUE(logs(game, "The pre-roll is done")) << game.errors();
+            // The button's page and its pictures may still be on their way.
+            pages = childrenOf(game.id());
         }
         game.signal(SIGTERM);
         EXPECT_EQ(game.exitCode(), 0) << game.errors();
@@ -218,6 +256,17 @@ TEST_F(Program, HostilePagesNeitherHoldUpTheLoadingNorTheEnd) {
         for (const pid_t page : pages)
             EXPECT_TRUE(eventually([&] { return !isRunning(page); })) << page;
     }
+}
+
+// The silent device opens beside the start; should it fail too, the start still ends with the reason.
+TEST_F(Program, ASoundDeviceThatCannotOpenEndsTheStartWithTheReason) {
+    Process game(command({"SDL_VIDEODRIVER=offscreen", "LD_PRELOAD=" HARVELLE_NO_SOUND_DEVICE,
+                          "ASAN_OPTIONS=verify_asan_link_order=0"},
+                         {"--size", "320x200"}));
+    EXPECT_EQ(game.exitCode(), 1) << game.errors();
+    EXPECT_THAT(game.errors(),
+                HasSubstr("harvelle: cannot start the mixer: there is no sound device here\n"));
+    EXPECT_THAT(game.errors(), testing::Not(HasSubstr("terminate")));
 }
 
 TEST_F(Program, APipeInPlaceOfTheLogIsLeftAloneAndTheGamePlaysOn) {
@@ -247,30 +296,66 @@ TEST_F(Program, IsPlayedWithMouseAndKeysInAResizedWindow) {
     for (const auto& [key, value] : rehearsal.store().values())
         stores().open(harvelle::SharedUtil::SO_NAME).set(key, value);
 
-    const Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset"});
-    ASSERT_TRUE(eventually([&] { return server.output().ends_with('\n'); })) << server.errors();
-    const std::string display = "DISPLAY=:" + std::to_string(std::stoi(server.output()));
-    const auto onWindow = [&](Arguments arguments) {
-        arguments.insert(arguments.begin(), {display, "xdotool", "search", "--sync", "--name", "^Harvelle$"});
-        EXPECT_EQ(Process(arguments).exitCode(), 0);
-    };
+    const std::string display = startScreen();
     // At 640 x 600 the stage is half its size, under a bar of 100 pixels.
     const auto click = [&](Point point) {
-        onWindow({"mousemove", "--window", "%1", std::to_string(static_cast<int>(point.x / 2)),
-                  std::to_string(static_cast<int>(point.y / 2 + 100)), "click", "1"});
+        onWindow(display, {"mousemove", "--window", "%1", std::to_string(static_cast<int>(point.x / 2)),
+                           std::to_string(static_cast<int>(point.y / 2 + 100)), "click", "1"});
     };
 
     Process game(command({display}, {"--verbose"}));
     ASSERT_TRUE(logs(game, "Game: done")) << game.errors();
-    onWindow({"windowsize", "--sync", "%1", "640", "600", "windowfocus", "--sync", "%1", "sleep", "2"});
+    onWindow(display,
+             {"windowsize", "--sync", "%1", "640", "600", "windowfocus", "--sync", "%1", "sleep", "2"});
     click(sound);
     ASSERT_TRUE(logs(game, "Set music OFF")) << game.errors();
 
     EXPECT_EQ(Process({display, "xdotool", "key", "Escape"}).exitCode(), 0);
-    onWindow({"sleep", "6"});
+    onWindow(display, {"sleep", "6"});
     click(yes);
     EXPECT_EQ(game.exitCode(), 0) << game.errors();
     EXPECT_EQ(stored("soundOnOff"), false);
+}
+
+// Hiding the window sends the game to the background, which saves the time stamp.
+TEST_F(Program, AFolderMadeAgainDuringPlayIsHeldAsAtTheStartAndTheLogGoesOnInIt) {
+    const std::string display = startScreen();
+    Process game(command({display}, {}));
+    ASSERT_TRUE(logged("Game: done")) << game.errors();
+    remove_all(data);
+    onWindow(display, {"windowunmap", "--sync", "%1"});
+    ASSERT_TRUE(logged("all progress has been saved anew")) << game.errors();
+    expectRefusal({}, "another copy is already running on the data folder " + data.string());
+
+    onWindow(display, {"windowmap", "--sync", "%1"});
+    ASSERT_TRUE(logged("Time elapsed")) << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0) << game.errors();
+    EXPECT_THAT(platform::desktop::readFile(data / "harvelle.log").value_or(""),
+                testing::StartsWith("the log goes on here in the middle of a run, after the saved game in " +
+                                    data.string() + " was deleted or moved away\n"));
+    EXPECT_TRUE(stored("timestamp").is_number());
+}
+
+TEST_F(Program, AFolderThatAnotherCopyHasStartedInMeanwhileIsLeftToIt) {
+    create_directory(data);
+    stores().open(harvelle::SharedUtil::SO_NAME).set("levelsCompleted", 5);
+    const std::string display = startScreen();
+    Process game(command({display}, {}));
+    ASSERT_TRUE(logged("Game: done")) << game.errors();
+    remove_all(data);
+    Process other(command({"SDL_VIDEODRIVER=offscreen"}, {"--size", "320x200"}));
+    ASSERT_TRUE(logged("Game: done")) << other.errors();
+
+    onWindow(display, {"windowunmap", "--sync", "%1"});
+    ASSERT_TRUE(logs(game, "another copy of the game has started in its folder")) << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0) << game.errors();
+    other.signal(SIGTERM);
+    EXPECT_EQ(other.exitCode(), 0) << other.errors();
+    EXPECT_TRUE(stored("levelsCompleted").is_null());
+    EXPECT_THAT(platform::desktop::readFile(data / "harvelle.log").value_or(""),
+                testing::Not(HasSubstr("in the middle of a run")));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/desktop/SystemTypefaces.h"
 #include "platform/desktop/ThreadWorkers.h"
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,6 +57,21 @@ SqliteStores::Report storeReport(LogSink& log, const Options& options) {
     };
 }
 
+/// Once a store has made the data folder again during the run: this copy holds it as a start does, and the
+/// log goes on in it. Not where another copy of the game has started in it meanwhile, which keeps its own
+/// progress and log there.
+SqliteStores::Reclaim reclaim(DataFolder& folder, LogSink& log) {
+    return [&folder, &log] {
+        if (!folder.holdAgain())
+            return false;
+        if (auto* file = dynamic_cast<FileLog*>(&log))
+            file->followPath(fmt::format("the log goes on here in the middle of a run, after the saved game "
+                                         "in {} was deleted or moved away",
+                                         folder.path().string()));
+        return true;
+    };
+}
+
 Random seededRandom() {
     std::random_device entropy;
     return Random(std::uniform_int_distribution<std::uint64_t>()(entropy));
@@ -70,9 +86,9 @@ void run(const Program& program, const Options& options) {
 
     auto [settings, info] = configure(program, options);
     FolderFiles files(findResources());
-    const DataFolder folder(options.dataFolder ? *options.dataFolder : DataFolder::defaultPath());
+    DataFolder folder(options.dataFolder ? *options.dataFolder : DataFolder::defaultPath());
     const std::unique_ptr<LogSink> log = openLog(options, folder);
-    SqliteStores stores(folder.path(), storeReport(*log, options));
+    SqliteStores stores(folder.path(), storeReport(*log, options), {}, reclaim(folder, *log));
 
     Window window(program.title, options.size,
                   options.fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);

@@ -17,8 +17,7 @@ namespace platform::desktop {
 FileLog::FileLog(std::filesystem::path file, std::uintmax_t maxBytes)
     : file_(std::move(file)), maxBytes_(maxBytes) {
     open(0);
-    if (struct stat status{}; descriptor_ >= 0 && fstat(descriptor_, &status) == 0)
-        bytes_ = static_cast<std::uintmax_t>(status.st_size);
+    kept_ = descriptor_ >= 0;
 }
 
 FileLog::~FileLog() {
@@ -45,12 +44,28 @@ void FileLog::write(std::string_view line) {
     }
 }
 
+void FileLog::followPath(std::string_view why) {
+    struct stat written {};
+    struct stat there {};
+    if (!kept_ ||
+        (descriptor_ >= 0 && fstat(descriptor_, &written) == 0 && stat(file_.c_str(), &there) == 0 &&
+         written.st_dev == there.st_dev && written.st_ino == there.st_ino))
+        return;
+    if (descriptor_ >= 0)
+        ::close(std::exchange(descriptor_, -1));
+    open(0);
+    write(why);
+}
+
 void FileLog::open(int flags) {
+    bytes_ = 0;
     try {
         descriptor_ = openRegularFile(file_, O_WRONLY | O_CREAT | O_APPEND | flags);
         if (descriptor_ < 0)
             trouble_ =
                 fmt::format("cannot write to {}: {}", file_.string(), std::generic_category().message(errno));
+        else if (struct stat status{}; fstat(descriptor_, &status) == 0)
+            bytes_ = static_cast<std::uintmax_t>(status.st_size);
     } catch (const std::runtime_error& error) {
         trouble_ = error.what();
     }
@@ -62,7 +77,6 @@ void FileLog::startAfresh() {
     std::error_code ignored;
     rename(file_, file_.string() + ".old", ignored);
     open(O_TRUNC);
-    bytes_ = 0;
 }
 
 void ConsoleLog::write(std::string_view line) {

@@ -20,6 +20,10 @@ public:
     bool enabled() const override { return descriptor_ >= 0; }
     void write(std::string_view line) override;
 
+    /// Goes on in the file now at the path, where that is not the one written to, as when its folder has
+    /// been made again during the run; the first line there is `why`.
+    void followPath(std::string_view why);
+
     /// Why the file could not be opened, the last time that it could not.
     const std::string& trouble() const { return trouble_; }
 
@@ -31,6 +35,8 @@ private:
     std::uintmax_t maxBytes_;
     std::uintmax_t bytes_ = 0;
     int descriptor_ = -1;
+    /// Whether the file could be opened at the start; a run that was told it keeps no log keeps none.
+    bool kept_ = false;
     std::string trouble_;
 };
 

@@ -131,8 +131,8 @@ Mixer::Mixer(const Files& files, LogSink& log) : files_(files) {
 }
 
 Mixer::~Mixer() {
-    opened_.wait();
-    Mix_HaltChannel(-1);
+    if (deviceIsOpen())
+        Mix_HaltChannel(-1);
     voices_ = {};
     Mix_CloseAudio();
     Mix_Quit();
@@ -158,6 +158,15 @@ void Mixer::prepare() {
 
 void Mixer::waitForTheDevice() const {
     opened_.get();
+}
+
+bool Mixer::deviceIsOpen() const noexcept {
+    try {
+        waitForTheDevice();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::shared_ptr<Sound> Mixer::load(const std::string& path) {
@@ -206,12 +215,13 @@ void Mixer::stop(Channel channel) {
 }
 
 void Mixer::stopAll() {
-    waitForTheDevice();
-    Mix_HaltChannel(-1);
+    if (deviceIsOpen())
+        Mix_HaltChannel(-1);
 }
 
 std::optional<int> Mixer::voiceOf(Channel channel) const {
-    waitForTheDevice();
+    if (!deviceIsOpen())
+        return std::nullopt;
     for (int voice = 0; voice < VOICES; ++voice)
         if (voices_[voice].channel == channel && Mix_Playing(voice))
             return voice;

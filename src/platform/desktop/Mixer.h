@@ -43,8 +43,10 @@ private:
     bool openDevice();
     bool openMixer();
     void prepare();
-    /// Before anything else touches SDL_mixer; throws if the device could not be opened.
+    /// Before anything else touches SDL_mixer; throws if the device could not be opened, which ends the start
+    /// with the reason when the sounds are loaded. Stopping, as on the way out, never throws.
     void waitForTheDevice() const;
+    bool deviceIsOpen() const noexcept;
     std::optional<int> voiceOf(Channel channel) const;
 
     const Files& files_;

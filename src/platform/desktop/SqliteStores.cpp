@@ -75,6 +75,13 @@ int systemErrorOf(const std::runtime_error& error) {
     return 0;
 }
 
+/// What is at the path now is not this run's to write into: it is left as it is for the rest of the run.
+struct LeftAlone : std::runtime_error {
+    LeftAlone(SaveTrouble why, const char* what) : std::runtime_error(what), why(why) {}
+
+    SaveTrouble why;
+};
+
 /// Where the file really is, past any links.
 fs::path withoutLinks(fs::path file) {
     constexpr int MOST_LINKS = 40;
@@ -126,25 +133,38 @@ class SqliteStore : public DeviceStore {
 public:
     /// A `fresh` store was read from no file at all.
     SqliteStore(std::string file, Values values, bool fresh, SqliteStores::Report report,
-                SqliteStores::Waiting waiting, std::optional<Unsaved> unsaved = {})
+                SqliteStores::Waiting waiting, SqliteStores::Reclaim reclaim,
+                std::optional<Unsaved> unsaved = {})
         : DeviceStore(std::move(values), std::move(unsaved)), file_(std::move(file)), fresh_(fresh),
-          report_(std::move(report)), waiting_(std::move(waiting)),
+          report_(std::move(report)), waiting_(std::move(waiting)), reclaim_(std::move(reclaim)),
           identity_(fresh ? std::nullopt : identityOf(file_)) {}
 
 private:
     bool persist(const std::set<std::string>& keys) override {
+        // The folder is another copy's now, or holds a saved game that is not this run's.
+        if (unsaved_ && !unsaved_->retrying)
+            return false;
         // SQLite would write on into a file that is no longer there, or no longer at this path.
         if (identity_ && identityOf(file_) != identity_)
             lose();
         try {
             write(remaking_ ? allKeys() : keys);
-            remade_ = remade_ || remaking_;
-            remaking_ = false;
+            if (std::exchange(remaking_, false)) {
+                remade_ = true;
+                report_(fmt::format("all progress has been saved anew in {}", file_));
+            }
             if (std::exchange(busy_, false))
                 database_->waitAtMost(std::chrono::milliseconds(Database::BUSY_TIMEOUT_MS));
             unsaved_.reset();
             fresh_ = false;
             return true;
+        } catch (const LeftAlone& alone) {
+            database_.reset();
+            unsaved_ = Unsaved{file_, alone.why, false};
+            report_(fmt::format("cannot save to {}: {}; this copy leaves it alone and saves nothing more "
+                                "until it starts again",
+                                file_, alone.what()));
+            return false;
         } catch (const std::runtime_error& error) {
             database_.reset();
             unsaved_ = Unsaved{file_, troubleOf(file_, error)};
@@ -157,10 +177,10 @@ private:
     /// The file has gone from its path, alone or with its folder. All that the store holds is written anew
     /// there, in a folder made again if need be, so that what the player does from now on is not lost at the
     /// next start; to start afresh, the folder is deleted while the game is closed. A store that has turned
-    /// up at the path, as when the folder is moved back, is left alone.
+    /// up at the path, as when the folder is moved back, is left alone, and so is a folder that another copy
+    /// of the game has started in meanwhile.
     void lose() {
-        report_(
-            fmt::format("{} has been deleted or moved away; all progress is saved anew in its place", file_));
+        report_(fmt::format("{} has been deleted or moved away during the run", file_));
         database_.reset();
         identity_.reset();
         fresh_ = true;
@@ -176,8 +196,12 @@ private:
 
     void write(const std::set<std::string>& keys) {
         if (!database_) {
-            if (remaking_)
+            if (remaking_) {
                 fs::create_directories(fs::path(file_).parent_path());
+                if (reclaim_ && !reclaim_())
+                    throw LeftAlone(SaveTrouble::anotherCopy,
+                                    "another copy of the game has started in its folder");
+            }
             database_.emplace(file_, Database::Access::write,
                               Database::Patience{busy_ ? std::chrono::milliseconds::zero()
                                                        : std::chrono::milliseconds(Database::BUSY_TIMEOUT_MS),
@@ -185,9 +209,9 @@ private:
             database_->execute(
                 "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
             // Where a link led nowhere at the start, a drive mounted since may hold the real progress.
+            // So may a folder moved back, or one that another copy made and has since left.
             if (fresh_ && !database_->execute("SELECT 1 FROM store LIMIT 1").empty())
-                throw std::runtime_error(
-                    "a saved game has turned up there since the start; it is left alone");
+                throw LeftAlone(SaveTrouble::turnedUp, "a saved game has turned up there since the start");
             identity_ = identityOf(file_);
         }
         database_->execute("BEGIN IMMEDIATE");
@@ -201,6 +225,7 @@ private:
     bool fresh_;
     SqliteStores::Report report_;
     SqliteStores::Waiting waiting_;
+    SqliteStores::Reclaim reclaim_;
     std::optional<Database> database_;
     /// The file that was read or written last, while it is known.
     std::optional<FileIdentity> identity_;
@@ -264,8 +289,9 @@ std::optional<fs::path> setAside(const fs::path& file, std::error_code& error) {
 
 } // namespace
 
-SqliteStores::SqliteStores(fs::path folder, Report report, Waiting waiting)
-    : folder_(std::move(folder)), report_(std::move(report)), waiting_(std::move(waiting)) {}
+SqliteStores::SqliteStores(fs::path folder, Report report, Waiting waiting, Reclaim reclaim)
+    : folder_(std::move(folder)), report_(std::move(report)), waiting_(std::move(waiting)),
+      reclaim_(std::move(reclaim)) {}
 
 SqliteStores::~SqliteStores() = default;
 
@@ -296,7 +322,7 @@ std::unique_ptr<DeviceStore> SqliteStores::load(const std::string& name) {
         std::optional<MemoryStore::Values> values = readValues(file);
         const bool fresh = !values;
         return std::make_unique<SqliteStore>(file, std::move(values).value_or(MemoryStore::Values{}), fresh,
-                                             report_, waiting_);
+                                             report_, waiting_, reclaim_);
     } catch (const std::runtime_error& error) {
         const std::string problem = fmt::format("{} cannot be read ({})", file.string(), error.what());
         // Nothing is wrong with the file itself, and a shorter path finds it again. Every save fails the
@@ -304,7 +330,7 @@ std::unique_ptr<DeviceStore> SqliteStores::load(const std::string& name) {
         if (systemErrorOf(error) == ENAMETOOLONG) {
             report_(problem + " and is left alone");
             return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, true, report_, waiting_,
-                                                 Unsaved{file.string(), SaveTrouble::pathTooLong});
+                                                 reclaim_, Unsaved{file.string(), SaveTrouble::pathTooLong});
         }
         std::error_code moving;
         const std::optional<fs::path> target = setAside(file, moving);
@@ -315,7 +341,7 @@ std::unique_ptr<DeviceStore> SqliteStores::load(const std::string& name) {
                                                  Unsaved{file.string(), troubleOf(moving.value()), false});
         }
         report_(problem + " and was set aside as " + target->string());
-        return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, true, report_, waiting_);
+        return std::make_unique<SqliteStore>(file, MemoryStore::Values{}, true, report_, waiting_, reclaim_);
     }
 }
 

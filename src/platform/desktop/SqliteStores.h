@@ -19,8 +19,12 @@ public:
     using Report = std::function<void(const std::string&)>;
     /// Is told each time a save begins to wait for another program to let go of its file.
     using Waiting = std::function<void()>;
+    /// Is asked, once the folder of a file that went away is there again, before anything is written in it:
+    /// whether this copy of the game may have that folder. Where it may not, another copy has started in it
+    /// and keeps its own progress there, and the store saves nothing more until the next start.
+    using Reclaim = std::function<bool()>;
 
-    SqliteStores(std::filesystem::path folder, Report report, Waiting waiting = {});
+    SqliteStores(std::filesystem::path folder, Report report, Waiting waiting = {}, Reclaim reclaim = {});
     ~SqliteStores() override;
 
     Store& open(const std::string& name) override;
@@ -34,6 +38,7 @@ private:
     std::filesystem::path folder_;
     Report report_;
     Waiting waiting_;
+    Reclaim reclaim_;
     std::map<std::string, std::unique_ptr<DeviceStore>> stores_;
     std::optional<std::string> unreadableFile_;
 };

@@ -81,6 +81,38 @@ TEST(StoreNotice, PromisesNoRetryWhereTheUnreadableStoreCouldNotBeMoved) {
     EXPECT_FALSE(game.sees(unsavedText("STORE_READ_ONLY")));
 }
 
+TEST(StoreNotice, SaysThatNothingMoreIsSavedWhereAnotherCopyHasTakenTheFolderMadeAgain) {
+    Driver game(progress(3));
+    game.start();
+    game.wait(2s);
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::anotherCopy, false};
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_ANOTHER_COPY", "STORE_UNSAVED_LEFT_ALONE")));
+    EXPECT_FALSE(game.sees(Language::getString("STORE_REMADE")));
+}
+
+// A notice that the game keeps trying must not be the last word once it has stopped trying.
+TEST(StoreNotice, TellsAgainWhenATroubleThatMightPassBecomesOneThatStays) {
+    Driver game(progress(3));
+    game.start();
+    game.wait(2s);
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::busy};
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_BUSY")));
+    game.press("close_button");
+    game.wait(3s);
+    EXPECT_FALSE(game.sees(FILE_SHOWN));
+
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::turnedUp, false};
+    waitForNotice(game, FILE_SHOWN);
+    EXPECT_TRUE(game.sees(unsavedText("STORE_TURNED_UP", "STORE_UNSAVED_LEFT_ALONE")));
+    game.press("close_button");
+    game.wait(3s);
+    game.stores.failing = Unsaved{"/data/harvelle/BL_harvelle.db", SaveTrouble::anotherCopy, false};
+    game.wait(5s);
+    EXPECT_FALSE(game.sees(FILE_SHOWN));
+}
+
 TEST(StoreNotice, TellsOnceThatTheProgressWasWrittenAnewAfterItsFolderWentAway) {
     Driver game(progress(3));
     game.start();

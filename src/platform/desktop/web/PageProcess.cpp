@@ -55,7 +55,8 @@ private:
 std::string pageProgram() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(PROGRAM_NAME) : (self.parent_path() / PROGRAM_NAME).string();
+    // A bare name would be looked for in the current folder, which may hold anything: then no page starts.
+    return error ? std::string() : (self.parent_path() / PROGRAM_NAME).string();
 }
 
 std::unique_ptr<PageProcess> PageProcess::start(const Limits& limits, std::size_t longest) {

@@ -148,8 +148,11 @@ void limitPageProcess(std::size_t memory, int seconds) {
 void enterSandbox() {
     if (ARCHITECTURE == 0)
         throw std::runtime_error("Pages are not laid out on this kind of processor");
-    // Only now: loading the fonts may have written their cache.
+    // Only now: loading the fonts may have written their cache. A write to a file past the bound then fails,
+    // rather than ending the program, as it would where the game's standard error is a file.
     limit(RLIMIT_FSIZE, 0);
+    if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+        throw std::runtime_error("The page process cannot be bounded");
     struct sigaction handing {};
     handing.sa_sigaction = lookAtOpenFile;
     handing.sa_flags = SA_SIGINFO;
