@@ -18,6 +18,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -142,6 +143,42 @@ TEST_F(WebViewTest, LoadsNothingButHttp) {
         support::pumpUntil([&] { http.poll(); }, [&] { return response.has_value(); });
         EXPECT_THAT(response->body, IsEmpty()) << address;
         EXPECT_NE(response->error, "") << address;
+    }
+}
+
+TEST_F(WebViewTest, APollTakesNoMoreThanItsShareHoweverFastTheServersSendAndEveryAnswerComesWhole) {
+    constexpr std::size_t SHARE = 64 << 10;
+    CurlHttp shared(20s, CurlHttp::Ending::atOnce, SHARE);
+    // No two pieces alike, so that a piece handed over twice or skipped shows.
+    std::string large;
+    for (int i = 0; large.size() < (3 << 20); ++i)
+        large += std::to_string(i) + ',';
+    server.answer("/large", {large, "application/octet-stream"});
+    std::vector<std::optional<HttpResponse>> answers(3);
+    std::vector<std::unique_ptr<Transfer>> transfers;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        transfers.push_back(
+            shared.send({server.address("/large?" + std::to_string(i))},
+                        [&answers, i](HttpResponse answer) { answers[i] = std::move(answer); }));
+    std::size_t most = 0;
+    bool waited = false;
+    support::pumpUntil(
+        [&] {
+            shared.poll();
+            most = std::max(most, shared.lastPollBytes());
+            // Once the answers flow, the servers fill what the sockets hold before the next poll. A request
+            // that is dropped then, paused or not, leaves the others as they were.
+            if (shared.lastPollBytes() > 0 && !std::exchange(waited, true)) {
+                std::this_thread::sleep_for(100ms);
+                transfers.front().reset();
+            }
+        },
+        [&] { return answers[1] && answers[2]; });
+    EXPECT_LE(most, SHARE);
+    EXPECT_FALSE(answers[0]);
+    for (const std::optional<HttpResponse>& answer : {answers[1], answers[2]}) {
+        EXPECT_EQ(answer->error, "");
+        EXPECT_TRUE(answer->body == large) << answer->body.size() << " bytes";
     }
 }
 
@@ -278,16 +315,19 @@ TEST(MessageBufferTest, MessagesComeWholeWhateverTheirSizeAndHowTheyArrive) {
     const std::string bytes = MessageWriter().text("first").framed(PageMessage::wanted) +
                               MessageWriter().bytes(large).framed(PageMessage::painted) +
                               MessageWriter().text("last").framed(PageMessage::failed);
-    MessageBuffer buffer(large.size());
-    std::vector<std::pair<PageMessage, std::string>> taken;
-    for (std::size_t at = 0; at < bytes.size(); at += 7'000) {
-        buffer.add(std::string_view(bytes).substr(at, 7'000));
-        while (std::optional<MessageBuffer::Message> message = buffer.take())
-            taken.emplace_back(message->kind, std::move(message->body));
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7'000}, bytes.size()}) {
+        MessageBuffer buffer(large.size());
+        std::vector<std::pair<PageMessage, std::string>> taken;
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            buffer.add(std::string_view(bytes).substr(at, piece));
+            while (std::optional<MessageBuffer::Message> message = buffer.take())
+                taken.emplace_back(message->kind, std::move(message->body));
+        }
+        EXPECT_THAT(taken, ElementsAre(std::pair{PageMessage::wanted, std::string("\x05\0\0\0first", 9)},
+                                       std::pair{PageMessage::painted, large},
+                                       std::pair{PageMessage::failed, std::string("\x04\0\0\0last", 8)}))
+            << piece;
     }
-    EXPECT_THAT(taken, ElementsAre(std::pair{PageMessage::wanted, std::string("\x05\0\0\0first", 9)},
-                                   std::pair{PageMessage::painted, large},
-                                   std::pair{PageMessage::failed, std::string("\x04\0\0\0last", 8)}));
 
     MessageBuffer small(large.size() - 1);
     small.add(bytes);

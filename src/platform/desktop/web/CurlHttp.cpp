@@ -5,17 +5,29 @@
 
 #include <curl/curl.h>
 
+#include <utility>
+#include <vector>
+
 namespace platform::desktop {
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
 
+class CurlTransfer;
+
+/// What the poll under way may still take of the answers, and the requests that it has paused for want of it.
+struct Budget {
+    std::size_t perPoll = 0;
+    std::size_t taken = 0;
+    std::vector<CurlTransfer*> paused;
+};
+
 class CurlTransfer final : public Transfer {
 public:
-    CurlTransfer(CURLM* multi, const HttpRequest& request, Seconds timeout, CurlHttp::Ending ending,
-                 Http::Handler onDone)
-        : multi_(multi), onDone_(std::move(onDone)) {
+    CurlTransfer(CURLM* multi, Budget& budget, const HttpRequest& request, Seconds timeout,
+                 CurlHttp::Ending ending, Http::Handler onDone)
+        : multi_(multi), budget_(budget), onDone_(std::move(onDone)) {
         // libcurl would guess a missing scheme. An empty address fails in the ordinary way, at the next poll.
         set(CURLOPT_URL, isWebAddress(request.address) ? request.address.c_str() : "");
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
@@ -27,7 +39,7 @@ public:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, ending == CurlHttp::Ending::atOnce ? 1L : 0L);
         set(CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
-        set(CURLOPT_WRITEDATA, &body_);
+        set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_PRIVATE, this);
         if (request.form)
             set(CURLOPT_COPYPOSTFIELDS, request.form->c_str());
@@ -38,9 +50,13 @@ public:
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
     ~CurlTransfer() override {
+        std::erase(budget_.paused, this);
         curl_multi_remove_handle(multi_, easy_);
         curl_easy_cleanup(easy_);
     }
+
+    /// May hand over at once what the library kept, within the budget of the poll under way.
+    void resume() { curl_easy_pause(easy_, CURLPAUSE_CONT); }
 
     static CurlTransfer& of(CURL* easy) {
         void* transfer = nullptr;
@@ -61,12 +77,33 @@ public:
     }
 
 private:
+    /// Takes what goes on the answer, unless this poll has taken all it may. The library then keeps what it
+    /// holds and hands the same bytes again once the request goes on.
     static std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* target) {
-        std::string& body = *static_cast<std::string*>(target);
+        CurlTransfer& transfer = *static_cast<CurlTransfer*>(target);
+        std::string& body = transfer.body_;
         if (body.size() + size > CurlHttp::MAX_BODY_BYTES)
             return CURL_WRITEFUNC_ERROR;
+        Budget& budget = transfer.budget_;
+        // The first piece of a poll is always taken, so that every request moves on.
+        if (budget.taken > 0 && budget.taken + size > budget.perPoll) {
+            budget.paused.push_back(&transfer);
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        if (body.empty())
+            body.reserve(transfer.announcedLength());
         body.append(data, size);
+        budget.taken += size;
         return size;
+    }
+
+    /// The length that the server gives, if the body may be that long; it spares copies as the body grows.
+    std::size_t announcedLength() const {
+        curl_off_t length = -1;
+        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        return length > 0 && static_cast<std::size_t>(length) <= CurlHttp::MAX_BODY_BYTES
+                   ? static_cast<std::size_t>(length)
+                   : 0;
     }
 
     template <class Value>
@@ -81,6 +118,7 @@ private:
     }
 
     CURLM* multi_;
+    Budget& budget_;
     CURL* easy_ = curl_easy_init();
     Http::Handler onDone_;
     std::string body_;
@@ -90,22 +128,31 @@ private:
 
 struct CurlHttp::Session {
     Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+    Budget budget;
 };
 
-CurlHttp::CurlHttp(Seconds timeout, Ending ending) : timeout_(timeout), ending_(ending) {}
+CurlHttp::CurlHttp(Seconds timeout, Ending ending, std::size_t bytesPerPoll)
+    : timeout_(timeout), ending_(ending), bytesPerPoll_(bytesPerPoll) {}
 
 CurlHttp::~CurlHttp() = default;
 
 std::unique_ptr<Transfer> CurlHttp::send(const HttpRequest& request, Handler onDone) {
-    if (!session_)
+    if (!session_) {
         session_ = std::make_unique<Session>();
-    return std::make_unique<CurlTransfer>(session_->multi.get(), request, timeout_, ending_,
+        session_->budget.perPoll = bytesPerPoll_;
+    }
+    return std::make_unique<CurlTransfer>(session_->multi.get(), session_->budget, request, timeout_, ending_,
                                           std::move(onDone));
 }
 
 void CurlHttp::poll() {
     if (!session_)
         return;
+    Budget& budget = session_->budget;
+    budget.taken = 0;
+    // Those paused first go on first. One that this poll's budget does not cover is paused again.
+    for (CurlTransfer* transfer : std::exchange(budget.paused, {}))
+        transfer->resume();
     int remaining = 0;
     curl_multi_perform(session_->multi.get(), &remaining);
     while (const CURLMsg* message = curl_multi_info_read(session_->multi.get(), &remaining))
@@ -113,9 +160,14 @@ void CurlHttp::poll() {
 }
 
 void CurlHttp::wait(Seconds longest) {
-    if (session_)
+    // A paused request goes on at the next poll, whether or not anything comes in meanwhile.
+    if (session_ && session_->budget.paused.empty())
         curl_multi_poll(session_->multi.get(), nullptr, 0, static_cast<int>(longest.count() * 1000), nullptr);
     poll();
+}
+
+std::size_t CurlHttp::lastPollBytes() const {
+    return session_ ? session_->budget.taken : 0;
 }
 
 std::string resolveAddress(const std::string& base, const std::string& link) {

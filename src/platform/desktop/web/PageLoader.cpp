@@ -86,6 +86,7 @@ std::unique_ptr<Transfer> PageLoader::load(Request request, Handler onDone) {
 }
 
 void PageLoader::poll() {
+    readable_ = READ_PER_POLL;
     http_.poll();
     PageProcess::reapEnded();
     for (std::size_t i = 0; i < jobs_.size();) {
@@ -141,17 +142,20 @@ void PageLoader::started(Job& job, std::unique_ptr<PageProcess> process) {
         return;
     }
     const Request& request = job.request;
+    std::string& html = job.answer->body;
+    // The page goes after the head as it is, not copied into it.
     job.process->send(MessageWriter()
                           .number(request.width)
                           .number(request.height)
                           .text(request.address)
-                          .text(job.answer->body)
-                          .framed(PageMessage::page));
+                          .number(static_cast<std::uint32_t>(html.size()))
+                          .framed(PageMessage::page, html.size()));
+    job.process->send(std::move(html));
     job.answer.reset();
 }
 
 void PageLoader::listen(Job& job) {
-    const bool open = job.process->pump();
+    const bool open = job.process->pump(readable_);
     while (std::optional<MessageBuffer::Message> message = job.process->take()) {
         switch (message->kind) {
         case PageMessage::wanted:
@@ -203,8 +207,11 @@ void PageLoader::fetchResources(Job& job, std::string_view wanted) {
         ++job.resourcesLeft;
         job.resources.push_back(http_.send(
             {std::string(address)}, [&job, endRound, address = std::string(address)](HttpResponse answer) {
-                job.process->send(
-                    MessageWriter().text(address).text(answer.body).framed(PageMessage::resource));
+                job.process->send(MessageWriter()
+                                      .text(address)
+                                      .number(static_cast<std::uint32_t>(answer.body.size()))
+                                      .framed(PageMessage::resource, answer.body.size()));
+                job.process->send(std::move(answer.body));
                 if (--job.resourcesLeft == 0)
                     endRound();
             }));

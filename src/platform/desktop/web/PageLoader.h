@@ -55,6 +55,9 @@ class PageLoader {
 public:
     /// The page programs that run at once; the other pages wait, and their waiting costs them nothing.
     static constexpr int PROCESSES = 4;
+    /// What one poll reads of the programs' answers, all together, so that a frame never waits for a large
+    /// page. A painted page comes in over a few frames.
+    static constexpr std::size_t READ_PER_POLL = 1 << 20;
 
     struct Request {
         std::string address;
@@ -95,6 +98,7 @@ private:
     CurlHttp http_;
     PageStarter starter_; ///< before the jobs, whose starts it outlives
     std::uint64_t lastId_ = 0;
+    std::size_t readable_ = 0; ///< what the poll under way may still read of the programs
     std::vector<std::unique_ptr<Job>> jobs_;
 };
 

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform::desktop {
 namespace {
 
 constexpr std::size_t HEAD_BYTES = 8;
 
-/// Messages longer than this are moved out of the buffer; shorter ones are copied, which spares the buffer
-/// from moving what follows them.
-constexpr std::size_t MOVED_BYTES = 64 << 10;
+/// Messages longer than this are filled in memory of their own as they come in; shorter ones are copied out
+/// of the buffer.
+constexpr std::size_t LARGE_BYTES = 64 << 10;
 
 constexpr std::size_t MAX_REASON_BYTES = 500;
 
@@ -43,11 +44,11 @@ MessageWriter& MessageWriter::bytes(std::string_view value) {
     return *this;
 }
 
-std::string MessageWriter::framed(PageMessage kind) const {
+std::string MessageWriter::framed(PageMessage kind, std::size_t following) const {
     std::string all;
     all.reserve(HEAD_BYTES + body_.size());
     append(all, static_cast<std::uint32_t>(kind));
-    append(all, static_cast<std::uint32_t>(body_.size()));
+    append(all, static_cast<std::uint32_t>(body_.size() + following));
     return all.append(body_);
 }
 
@@ -73,7 +74,21 @@ std::string_view MessageReader::bytes(std::size_t length) {
     return read;
 }
 
+void MessageBuffer::add(std::string_view bytes) {
+    if (large_ && large_->body.size() < largeLength_) {
+        const std::size_t part = std::min(bytes.size(), largeLength_ - large_->body.size());
+        large_->body.append(bytes.substr(0, part));
+        bytes.remove_prefix(part);
+    }
+    bytes_.append(bytes);
+}
+
 std::optional<MessageBuffer::Message> MessageBuffer::take() {
+    if (large_) {
+        if (large_->body.size() < largeLength_)
+            return std::nullopt;
+        return std::exchange(large_, std::nullopt);
+    }
     const std::string_view waiting = std::string_view(bytes_).substr(taken_);
     if (broken_ || waiting.size() < HEAD_BYTES)
         return std::nullopt;
@@ -82,18 +97,20 @@ std::optional<MessageBuffer::Message> MessageBuffer::take() {
         broken_ = true;
         return std::nullopt;
     }
+    const auto kind = static_cast<PageMessage>(numberAt(waiting));
+    if (length > LARGE_BYTES) {
+        // Its memory is kept once, at its full length, so that what comes in is never copied again.
+        const std::string_view arrived = waiting.substr(HEAD_BYTES, length);
+        large_ = Message{kind, {}};
+        largeLength_ = length;
+        large_->body.reserve(length);
+        large_->body.append(arrived);
+        bytes_.erase(0, taken_ + HEAD_BYTES + arrived.size());
+        taken_ = 0;
+        return take();
+    }
     if (waiting.size() - HEAD_BYTES < length)
         return std::nullopt;
-    const auto kind = static_cast<PageMessage>(numberAt(waiting));
-    if (length > MOVED_BYTES) {
-        // A large message keeps the buffer's memory rather than being copied out of it.
-        bytes_.erase(0, taken_ + HEAD_BYTES);
-        taken_ = 0;
-        Message message{kind, std::move(bytes_)};
-        bytes_ = message.body.substr(length);
-        message.body.resize(length);
-        return message;
-    }
     Message message{kind, std::string(waiting.substr(HEAD_BYTES, length))};
     taken_ += HEAD_BYTES + length;
     // What was taken goes once it is most of the buffer, so that a long run of messages copies little.

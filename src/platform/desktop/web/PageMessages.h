@@ -27,8 +27,9 @@ public:
     MessageWriter& text(std::string_view value);
     MessageWriter& bytes(std::string_view value);
 
-    /// The whole message, with its head.
-    std::string framed(PageMessage kind) const;
+    /// The whole message, with its head. A head for `following` more bytes, which are sent after it as they
+    /// are, spares copying a long body.
+    std::string framed(PageMessage kind, std::size_t following = 0) const;
 
 private:
     std::string body_;
@@ -63,7 +64,7 @@ public:
     /// Messages longer than `longest` make the buffer broken.
     explicit MessageBuffer(std::size_t longest) : longest_(longest) {}
 
-    void add(std::string_view bytes) { bytes_.append(bytes); }
+    void add(std::string_view bytes);
     std::optional<Message> take();
     bool broken() const { return broken_; }
 
@@ -71,6 +72,9 @@ private:
     std::size_t longest_;
     std::string bytes_;
     std::size_t taken_ = 0;
+    /// A large message, whose body is filled as it comes in, in memory kept for it at its head.
+    std::optional<Message> large_;
+    std::size_t largeLength_ = 0;
     bool broken_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -21,9 +22,6 @@ namespace platform::desktop {
 namespace {
 
 constexpr const char* PROGRAM_NAME = "harvelle-page";
-
-/// At most this much is read from one program in one turn, so that a frame never waits for a large page.
-constexpr std::size_t READ_PER_PUMP = 4 << 20;
 
 /// The programs that were killed and have not yet been collected.
 class Ended {
@@ -118,10 +116,11 @@ PageProcess::~PageProcess() {
 }
 
 void PageProcess::send(std::string message) {
-    out_.push_back(std::move(message));
+    if (!message.empty())
+        out_.push_back(std::move(message));
 }
 
-bool PageProcess::pump() {
+bool PageProcess::pump(std::size_t& readable) {
     while (!out_.empty()) {
         const std::string& first = out_.front();
         const ssize_t written =
@@ -140,8 +139,8 @@ bool PageProcess::pump() {
         }
     }
     std::array<char, 64 << 10> bytes{};
-    for (std::size_t read = 0; read < READ_PER_PUMP;) {
-        const ssize_t got = ::recv(socket_, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    while (readable > 0) {
+        const ssize_t got = ::recv(socket_, bytes.data(), std::min(bytes.size(), readable), MSG_DONTWAIT);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
@@ -149,7 +148,7 @@ bool PageProcess::pump() {
         if (got <= 0)
             return false;
         in_.add({bytes.data(), static_cast<std::size_t>(got)});
-        read += static_cast<std::size_t>(got);
+        readable -= static_cast<std::size_t>(got);
     }
     return !in_.broken();
 }

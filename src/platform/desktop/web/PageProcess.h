@@ -33,9 +33,9 @@ public:
 
     void send(std::string message);
 
-    /// Writes and reads what the socket takes and has. False once the program has hung up, or has said
-    /// something too long.
-    bool pump();
+    /// Writes what the socket takes, and reads what it has, `readable` bytes at most, which it counts down.
+    /// False once the program has hung up, or has said something too long.
+    bool pump(std::size_t& readable);
 
     std::optional<MessageBuffer::Message> take() { return in_.take(); }
 

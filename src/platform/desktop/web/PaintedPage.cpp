@@ -55,9 +55,8 @@ std::optional<PaintedPage> PaintedPage::read(std::string_view message, int width
         paintedHeight > static_cast<std::uint32_t>(PaintedPage::paintedHeight(width, viewHeight)) ||
         height > paintedHeight)
         return std::nullopt;
-    Bitmap painted{width, static_cast<int>(paintedHeight)};
     const std::string_view pixels = in.bytes(std::size_t{4} * width * paintedHeight);
-    painted.pixels.assign(pixels.begin(), pixels.end());
+    Bitmap painted{width, static_cast<int>(paintedHeight), {pixels.begin(), pixels.end()}};
 
     const std::uint32_t addressCount = in.number();
     if (addressCount > MAX_LINK_AREAS)
