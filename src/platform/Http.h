@@ -11,6 +11,9 @@ struct HttpRequest {
     std::string address;
     std::optional<std::string> form; ///< makes the request a POST
     bool followRedirects = true;
+    /// The bytes that this request and the others given the same may still take in all; an answer that would
+    /// need more fails as too large. Without it, each answer keeps to its own bound only.
+    std::shared_ptr<std::size_t> allowance;
 };
 
 struct HttpResponse {

@@ -182,6 +182,30 @@ TEST_F(WebViewTest, APollTakesNoMoreThanItsShareHoweverFastTheServersSendAndEver
     }
 }
 
+TEST_F(WebViewTest, RequestsThatShareAnAllowanceTakeNoMoreThanItAndTheFirstComeWhole) {
+    CurlHttp http(20s);
+    const std::string large(3 << 20, 'x');
+    server.answer("/large", {large, "application/octet-stream"});
+    const auto allowance = std::make_shared<std::size_t>(std::size_t{5} << 20);
+    std::vector<std::optional<HttpResponse>> answers(3);
+    std::vector<std::unique_ptr<Transfer>> transfers;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        transfers.push_back(
+            http.send({.address = server.address("/large?" + std::to_string(i)), .allowance = allowance},
+                      [&answers, i](HttpResponse answer) { answers[i] = std::move(answer); }));
+    support::pumpUntil(
+        [&] { http.poll(); },
+        [&] { return std::ranges::all_of(answers, [](const auto& answer) { return answer.has_value(); }); });
+    std::vector<std::string> outcomes;
+    for (const std::optional<HttpResponse>& answer : answers) {
+        EXPECT_TRUE(answer->error.empty() ? answer->body == large : answer->body.empty());
+        outcomes.push_back(answer->error);
+    }
+    EXPECT_THAT(outcomes,
+                testing::UnorderedElementsAre("", "The answer is too large", "The answer is too large"));
+    EXPECT_EQ(*allowance, std::size_t{2} << 20);
+}
+
 TEST_F(WebViewTest, APageThatCannotBeShownEndsInAnError) {
     const std::vector<std::pair<Reply, std::string>> cases{
         {{.body = "<p>Sorry", .status = 500}, "error"},
@@ -505,6 +529,16 @@ TEST_F(PageLoaderTest, AnAddressTooLongThatAProgramAsksForIsNotFetchedAndThePage
     EXPECT_EQ(readFile(folder.path() / "told"), told);
     EXPECT_THAT(server.requests("/long"), IsEmpty());
     EXPECT_THAT(server.requests("/picture"), testing::SizeIs(1));
+}
+
+TEST_F(PageLoaderTest, APageAtAnAddressTooLongFailsWithoutBeingFetched) {
+    server.answer("/long", {"<p>x"});
+    const std::string target = "/long?";
+    const std::size_t room = PaintedPage::MAX_ADDRESS_BYTES - server.address(target).size();
+    PageLoader pages(20s);
+    EXPECT_EQ(load(pages, target + std::string(room + 1, 'a')).error, "The page's address is too long");
+    EXPECT_THAT(server.requests("/long"), IsEmpty());
+    EXPECT_NE(load(pages, target + std::string(room, 'a')).page, nullptr);
 }
 
 TEST_F(PageLoaderTest, APageGivenUpWhileItsProgramStartsEndsThatProgram) {

@@ -5,6 +5,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <memory>
+
 #include <utility>
 #include <vector>
 
@@ -27,7 +30,7 @@ class CurlTransfer final : public Transfer {
 public:
     CurlTransfer(CURLM* multi, Budget& budget, const HttpRequest& request, Seconds timeout,
                  CurlHttp::Ending ending, Http::Handler onDone)
-        : multi_(multi), budget_(budget), onDone_(std::move(onDone)) {
+        : multi_(multi), budget_(budget), allowance_(request.allowance), onDone_(std::move(onDone)) {
         // libcurl would guess a missing scheme. An empty address fails in the ordinary way, at the next poll.
         set(CURLOPT_URL, isWebAddress(request.address) ? request.address.c_str() : "");
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
@@ -90,11 +93,26 @@ private:
             budget.paused.push_back(&transfer);
             return CURL_WRITEFUNC_PAUSE;
         }
+        if (!transfer.charge(body.size() + size))
+            return CURL_WRITEFUNC_ERROR;
         if (body.empty())
             body.reserve(transfer.announcedLength());
         body.append(data, size);
         budget.taken += size;
         return size;
+    }
+
+    /// Takes what a body of `size` bytes needs of the shared allowance, and at once all that the server has
+    /// announced: the answers that come first are whole, rather than all of them cut short.
+    bool charge(std::size_t size) {
+        const std::size_t needed = std::max(size, announcedLength());
+        if (!allowance_ || needed <= charged_)
+            return true;
+        if (needed - charged_ > *allowance_)
+            return false;
+        *allowance_ -= needed - charged_;
+        charged_ = needed;
+        return true;
     }
 
     /// The length that the server gives, if the body may be that long; it spares copies as the body grows.
@@ -119,6 +137,8 @@ private:
 
     CURLM* multi_;
     Budget& budget_;
+    std::shared_ptr<std::size_t> allowance_;
+    std::size_t charged_ = 0; ///< what this answer has taken of the allowance
     CURL* easy_ = curl_easy_init();
     Http::Handler onDone_;
     std::string body_;

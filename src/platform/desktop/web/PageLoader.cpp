@@ -37,6 +37,9 @@ struct PageLoader::Job {
     std::vector<std::unique_ptr<Transfer>> resources;
     std::size_t resourcesLeft = 0;
     std::set<std::string, std::less<>> asked;
+    /// What the page's pictures and style sheets may still take, so that what waits here for a busy program
+    /// stays bounded.
+    std::shared_ptr<std::size_t> resourceBytes = std::make_shared<std::size_t>(MAX_RESOURCE_BYTES);
     int rounds = 0;
     /// The time that the program has had to answer, from when it was asked for, not counting the fetching in
     /// between.
@@ -79,8 +82,13 @@ std::unique_ptr<Transfer> PageLoader::load(Request request, Handler onDone) {
     auto job = std::make_unique<Job>(
         Job{.id = ++lastId_, .request = std::move(request), .onDone = std::move(onDone)});
     Job& loading = *job;
-    loading.fetching = http_.send({.address = loading.request.address, .followRedirects = false},
-                                  [&loading](HttpResponse answer) { loading.answer = std::move(answer); });
+    // A page that could not be given to its program is not fetched either.
+    if (loading.request.address.size() > PaintedPage::MAX_ADDRESS_BYTES)
+        loading.answer = HttpResponse{.error = "The page's address is too long"};
+    else
+        loading.fetching =
+            http_.send({.address = loading.request.address, .followRedirects = false},
+                       [&loading](HttpResponse answer) { loading.answer = std::move(answer); });
     jobs_.push_back(std::move(job));
     return std::make_unique<Ticket>(*this, loading.id);
 }
@@ -205,16 +213,17 @@ void PageLoader::fetchResources(Job& job, std::string_view wanted) {
             !job.asked.emplace(address).second)
             continue;
         ++job.resourcesLeft;
-        job.resources.push_back(http_.send(
-            {std::string(address)}, [&job, endRound, address = std::string(address)](HttpResponse answer) {
-                job.process->send(MessageWriter()
-                                      .text(address)
-                                      .number(static_cast<std::uint32_t>(answer.body.size()))
-                                      .framed(PageMessage::resource, answer.body.size()));
-                job.process->send(std::move(answer.body));
-                if (--job.resourcesLeft == 0)
-                    endRound();
-            }));
+        job.resources.push_back(
+            http_.send({.address = std::string(address), .allowance = job.resourceBytes},
+                       [&job, endRound, address = std::string(address)](HttpResponse answer) {
+                           job.process->send(MessageWriter()
+                                                 .text(address)
+                                                 .number(static_cast<std::uint32_t>(answer.body.size()))
+                                                 .framed(PageMessage::resource, answer.body.size()));
+                           job.process->send(std::move(answer.body));
+                           if (--job.resourcesLeft == 0)
+                               endRound();
+                       }));
     }
     if (job.resourcesLeft == 0)
         endRound();

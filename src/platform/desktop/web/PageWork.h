@@ -19,8 +19,9 @@ struct PageSource {
 /// What a page refers to, as far as it could be fetched: a failure is an empty resource.
 using FetchResources = std::function<HtmlPage::Resources(const std::vector<std::string>& addresses)>;
 
-/// The most pictures and style sheets that one page may use.
+/// The most pictures and style sheets that one page may use, and the most bytes that they may take in all.
 constexpr std::size_t MAX_RESOURCES = 32;
+constexpr std::size_t MAX_RESOURCE_BYTES = std::size_t{24} << 20;
 
 /// One round of fetching for what the page refers to, and one for what its style sheets refer to.
 constexpr int RESOURCE_ROUNDS = 2;
