@@ -1,7 +1,7 @@
 // Reads what a page program sends back as the game reads it: the bytes as they arrive, cut into messages, and
 // each message as the painted page, the addresses wanted or the reason for failing. The first byte of the
 // input is the view's width, the second its height, the third how many bytes arrive at a time and the fourth
-// the longest message, in KiB; the rest is what the program sent.
+// the longest message, in steps of 4 KiB; the rest is what the program sent.
 
 #include "platform/desktop/web/PageMessages.h"
 #include "platform/desktop/web/PaintedPage.h"

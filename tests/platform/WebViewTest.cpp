@@ -204,6 +204,18 @@ TEST_F(WebViewTest, RequestsThatShareAnAllowanceTakeNoMoreThanItAndTheFirstComeW
     EXPECT_THAT(outcomes,
                 testing::UnorderedElementsAre("", "The answer is too large", "The answer is too large"));
     EXPECT_EQ(*allowance, std::size_t{2} << 20);
+
+    // An answer that fails after it has taken its share gives it back.
+    *allowance = std::size_t{5} << 20;
+    server.answer("/endless", {.fault = LoopbackServer::Fault::endless});
+    for (const std::string target : {"/endless", "/large"}) {
+        std::optional<HttpResponse> answer;
+        const auto transfer = http.send({.address = server.address(target), .allowance = allowance},
+                                        [&answer](HttpResponse done) { answer = std::move(done); });
+        support::pumpUntil([&] { http.poll(); }, [&] { return answer.has_value(); });
+        EXPECT_EQ(answer->error, target == "/large" ? "" : "The answer is too large") << target;
+    }
+    EXPECT_EQ(*allowance, std::size_t{2} << 20);
 }
 
 TEST_F(WebViewTest, APageThatCannotBeShownEndsInAnError) {
@@ -734,6 +746,27 @@ TEST(PageSandboxTest, TheKernelEndsAProcessThatSpinsPastItsProcessorSeconds) {
     const double spent = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     EXPECT_GE(spent, BOUND - 0.05) << "ended before its bound";
+    // The hard bound, a second later, ends it at the latest; the counts are of processor time.
+    EXPECT_LE(spent, BOUND + 1.5) << "ended well after its bound";
+}
+
+// Where the game's standard error is a file, a page program that writes to it must not be ended for that.
+TEST(PageSandboxTest, AWritePastTheFileBoundFailsAndTheProcessLivesOn) {
+    const support::TemporaryFolder folder;
+    const std::filesystem::path errors = folder.path() / "errors";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        enterSandbox();
+        const bool refused = write(STDERR_FILENO, "x", 1) < 0 && errno == EFBIG;
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended with " << status;
+    EXPECT_EQ(std::filesystem::file_size(errors), 0U);
 }
 
 } // namespace

@@ -58,7 +58,8 @@ public:
         curl_easy_cleanup(easy_);
     }
 
-    /// May hand over at once what the library kept, within the budget of the poll under way.
+    /// May hand over at once what the library kept, within the budget of the poll under way. What is refused
+    /// then is refused to the library only by this call, so the answer fails at its next piece or its end.
     void resume() { curl_easy_pause(easy_, CURLPAUSE_CONT); }
 
     static CurlTransfer& of(CURL* easy) {
@@ -68,6 +69,11 @@ public:
     }
 
     void finish(CURLcode result) {
+        if (refused_)
+            result = CURLE_WRITE_ERROR;
+        // What an answer that failed took of the allowance is there for the others again.
+        if (result != CURLE_OK && allowance_)
+            *allowance_ += std::exchange(charged_, 0);
         HttpResponse response;
         if (result == CURLE_OK)
             response = {"", info(CURLINFO_REDIRECT_URL), info(CURLINFO_CONTENT_TYPE), std::move(body_)};
@@ -85,8 +91,8 @@ private:
     static std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* target) {
         CurlTransfer& transfer = *static_cast<CurlTransfer*>(target);
         std::string& body = transfer.body_;
-        if (body.size() + size > CurlHttp::MAX_BODY_BYTES)
-            return CURL_WRITEFUNC_ERROR;
+        if (transfer.refused_ || body.size() + size > CurlHttp::MAX_BODY_BYTES)
+            return transfer.refuse();
         Budget& budget = transfer.budget_;
         // The first piece of a poll is always taken, so that every request moves on.
         if (budget.taken > 0 && budget.taken + size > budget.perPoll) {
@@ -94,12 +100,17 @@ private:
             return CURL_WRITEFUNC_PAUSE;
         }
         if (!transfer.charge(body.size() + size))
-            return CURL_WRITEFUNC_ERROR;
+            return transfer.refuse();
         if (body.empty())
             body.reserve(transfer.announcedLength());
         body.append(data, size);
         budget.taken += size;
         return size;
+    }
+
+    std::size_t refuse() {
+        refused_ = true;
+        return CURL_WRITEFUNC_ERROR;
     }
 
     /// Takes what a body of `size` bytes needs of the shared allowance, and at once all that the server has
@@ -139,6 +150,7 @@ private:
     Budget& budget_;
     std::shared_ptr<std::size_t> allowance_;
     std::size_t charged_ = 0; ///< what this answer has taken of the allowance
+    bool refused_ = false;    ///< whether a piece of the answer was refused, which fails it
     CURL* easy_ = curl_easy_init();
     Http::Handler onDone_;
     std::string body_;
