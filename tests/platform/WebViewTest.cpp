@@ -1,4 +1,5 @@
 #include "platform/desktop/FolderFiles.h"
+#include "platform/desktop/StandardErrorInto.h"
 #include "platform/desktop/web/CurlHttp.h"
 #include "platform/desktop/web/HtmlView.h"
 #include "platform/desktop/web/PageMessages.h"
@@ -477,25 +478,6 @@ struct PageLoaderTest : testing::Test {
     support::TemporaryFolder folder;
 };
 
-/// Sends what this process writes to its standard error into a file, while it lives.
-class ErrorsInto {
-public:
-    explicit ErrorsInto(const std::filesystem::path& file) : kept_(dup(STDERR_FILENO)) {
-        const int opened = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        dup2(opened, STDERR_FILENO);
-        close(opened);
-    }
-    ErrorsInto(const ErrorsInto&) = delete;
-    ErrorsInto& operator=(const ErrorsInto&) = delete;
-    ~ErrorsInto() {
-        dup2(kept_, STDERR_FILENO);
-        close(kept_);
-    }
-
-private:
-    int kept_;
-};
-
 TEST_F(PageLoaderTest, APageProgramWritesToTheGamesStandardErrorOnlyWhenItsErrorsAreShown) {
     server.answer("/page", {"<p>x"});
     const std::filesystem::path program =
@@ -505,7 +487,7 @@ TEST_F(PageLoaderTest, APageProgramWritesToTheGamesStandardErrorOnlyWhenItsError
         const std::filesystem::path gameErrors = folder.path() / "game-errors";
         PageOutcome outcome;
         {
-            const ErrorsInto errors(gameErrors);
+            const StandardErrorInto errors(gameErrors);
             PageLoader pages(20s, {.program = program, .showsErrors = shown});
             outcome = load(pages, "/page");
         }

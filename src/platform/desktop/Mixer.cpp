@@ -1,8 +1,8 @@
 #include "platform/desktop/Mixer.h"
 
+#include "platform/desktop/StandardErrorInto.h"
+
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -46,25 +46,6 @@ struct Reader {
     }
 
     static long tell(void* self) { return static_cast<long>(static_cast<Reader*>(self)->at); }
-};
-
-/// ALSA prints a page of complaints on a machine without a sound card.
-class QuietConsole {
-public:
-    QuietConsole() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    QuietConsole(const QuietConsole&) = delete;
-    QuietConsole& operator=(const QuietConsole&) = delete;
-    ~QuietConsole() {
-        dup2(console_, STDERR_FILENO);
-        close(console_);
-    }
-
-private:
-    int console_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
 int scaled(double share, int full) {
@@ -139,7 +120,8 @@ Mixer::~Mixer() {
 }
 
 bool Mixer::openDevice() {
-    const QuietConsole quiet;
+    // ALSA prints a page of complaints on a machine without a sound card.
+    const StandardErrorInto quiet("/dev/null");
     return subsystem_.emplace(SDL_INIT_AUDIO).running() && openMixer();
 }
 
